@@ -69,6 +69,9 @@ public:
         QString answerHost;          // the host its service and snapshot addresses name
         bool imaging = true;         // the imaging service (picture levels, focus)
         int osds = 0;                // text overlays a source takes (0: none), the first two set
+        bool media2 = false;         // a Media2 service: H.265, a constant bit rate
+        bool constantBitRate = true; // Media2's options offer a constant bit rate
+        int h265MaxKbps = 0;         // H.265 above this refused, though the options offer it
     };
 
     explicit OnvifResponder(const Options& options)
@@ -165,6 +168,12 @@ public:
             args << QStringLiteral("--inputs") << QString::number(m_options.inputs);
         if (m_options.osds > 0)
             args << QStringLiteral("--osds") << QString::number(m_options.osds);
+        if (m_options.media2)
+            args << QStringLiteral("--media2");
+        if (!m_options.constantBitRate)
+            args << QStringLiteral("--no-cbr");
+        if (m_options.h265MaxKbps > 0)
+            args << QStringLiteral("--h265-max-kbps") << QString::number(m_options.h265MaxKbps);
         if (!m_options.imaging)
             args << QStringLiteral("--no-imaging");
         if (!m_options.answerHost.isEmpty())
@@ -265,12 +274,17 @@ public:
         return out;
     }
     int callCount(const QString& op) const { return calls(op).size(); }
-    // The requests of one operation the camera was sent, answered or refused.
-    int requestCount(const QString& operation) const
+    // The requests of one operation the camera was sent, answered or refused;
+    // only those to one service ("media2") when given.
+    int requestCount(const QString& operation, const QString& service = QString()) const
     {
         int n = 0;
         for (const QJsonObject& o : calls(QStringLiteral("request")))
-            n += o.value(QStringLiteral("name")).toString() == operation ? 1 : 0;
+            n += o.value(QStringLiteral("name")).toString() == operation
+                         && (service.isEmpty()
+                             || o.value(QStringLiteral("service")).toString() == service)
+                     ? 1
+                     : 0;
         return n;
     }
 

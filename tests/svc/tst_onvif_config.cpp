@@ -1,6 +1,7 @@
 // The configuration of a real ONVIF camera (the test's responder): its
 // streams' encoding by the media service's encoder configurations within
-// their options, its picture levels by the imaging service, each change read
+// their options, or by Media2's where the camera offers it (H.265, a
+// constant bit rate), its picture levels by the imaging service, each change read
 // back from the camera, and the camera's refusals as the library's codes.
 
 #include "library_under_test.h"
@@ -47,7 +48,17 @@ private slots:
         o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0004");
         o.imaging = false;
         m_bare = new OnvifResponder(o);
-        for (OnvifResponder* c : {m_camera, m_strict, m_bare})
+        // Two with Media2, the second without a constant bit rate.
+        o = OnvifResponder::Options();
+        o.address = QStringLiteral("127.0.0.8");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0008");
+        o.media2 = true;
+        m_media2 = new OnvifResponder(o);
+        o.address = QStringLiteral("127.0.0.9");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0009");
+        o.constantBitRate = false;
+        m_variable = new OnvifResponder(o);
+        for (OnvifResponder* c : {m_camera, m_strict, m_bare, m_media2, m_variable})
             QVERIFY(c->start());
         CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Lobby");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
@@ -60,7 +71,14 @@ private slots:
         QCOMPARE(lib()->DevAddElement(b, -1), 0);
         m_bareChn = HalvernTest::firstChannelOf("Gate");
         m_bareDev = b.id;
-        QVERIFY(m_chn > 0 && m_strictChn > 0 && m_bareChn > 0);
+        CDeviceBean m2 = HalvernTest::cameraRecord(*m_media2, "Dock");
+        QCOMPARE(lib()->DevAddElement(m2, -1), 0);
+        m_media2Chn = HalvernTest::firstChannelOf("Dock");
+        CDeviceBean v = HalvernTest::cameraRecord(*m_variable, "Ramp");
+        QCOMPARE(lib()->DevAddElement(v, -1), 0);
+        m_variableChn = HalvernTest::firstChannelOf("Ramp");
+        QVERIFY(m_chn > 0 && m_strictChn > 0 && m_bareChn > 0 && m_media2Chn > 0
+                && m_variableChn > 0);
     }
 
     void cleanupTestCase()
@@ -69,6 +87,8 @@ private slots:
         delete m_camera;
         delete m_strict;
         delete m_bare;
+        delete m_media2;
+        delete m_variable;
     }
 
     void encodingIsReadWithinTheCamerasOptions()
@@ -184,6 +204,103 @@ private slots:
         QCOMPARE(m_camera->requestCount("SetVideoEncoderConfiguration"), sets);
     }
 
+    // H.265 at a constant rate goes to Media2, not to the media service, and
+    // is what the camera shows afterwards.
+    void media2TakesH265AtAConstantRate()
+    {
+        tagVideoCapabilityInfo cap;
+        tagVideoModeInfo mode;
+        QCOMPARE(lib()->DecGetEncodeCapability(m_media2Chn, cap), 0);
+        QCOMPARE(cap.compressionCount, 3u);
+        QCOMPARE(cap.compressions[1], 2u);
+        QCOMPARE(cap.streamCaps[0].resolutionCount, 4u);
+        QCOMPARE(lib()->DevGetEncodeModeInfo(m_media2Chn, mode), 0);
+        QCOMPARE(mode.maxFps, 30u);
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_media2Chn, info), 0);
+        QCOMPARE(info.count, 3u);
+        tagVideoStreamInfo& main = info.streams[0];
+        QCOMPARE(main.compression, 1u);
+        QCOMPARE(main.bitRateType, 1u);
+        main.compression = 2;
+        main.bitRateType = 0;
+        main.bitRate = 3000;
+        main.fps = 20;
+        main.gop = 0;
+        main.iFrameInterval = 40;
+        QCOMPARE(lib()->DevSetEncodeInfo(m_media2Chn, info), 0);
+        QCOMPARE(m_media2->requestCount("SetVideoEncoderConfiguration", "media2"), 1);
+        QCOMPARE(m_media2->requestCount("SetVideoEncoderConfiguration"), 1);
+        const QJsonObject set = m_media2->calls("SetVideoEncoderConfiguration").last();
+        QCOMPARE(set.value("token").toString(), QString("vec_vs1_main"));
+        QCOMPARE(set.value("encoding").toString(), QString("H265"));
+        QCOMPARE(set.value("cbr").toBool(), true);
+        QCOMPARE(set.value("kbps").toInt(), 3000);
+        QCOMPARE(set.value("fps").toInt(), 20);
+        QCOMPARE(set.value("gov").toInt(), 40);
+        QCOMPARE(set.value("profile").toString(), QString("Main"));
+        tagVideoStreamInfoList back;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_media2Chn, back), 0);
+        QCOMPARE(back.streams[0].compression, 2u);
+        QCOMPARE(back.streams[0].bitRateType, 0u);
+        QCOMPARE(back.streams[0].bitRate, 3000u);
+        QCOMPARE(back.streams[0].iFrameInterval, 40u);
+        // And back to H.264 with B-frames at a variable rate: an H.264 profile.
+        back.streams[0].compression = 1;
+        back.streams[0].bitRateType = 1;
+        back.streams[0].gop = 1;
+        QCOMPARE(lib()->DevSetEncodeInfo(m_media2Chn, back), 0);
+        const QJsonObject again = m_media2->calls("SetVideoEncoderConfiguration").last();
+        QCOMPARE(again.value("encoding").toString(), QString("H264"));
+        QCOMPARE(again.value("cbr").toBool(), false);
+        QCOMPARE(again.value("profile").toString(), QString("Main"));
+        QCOMPARE(m_media2->requestCount("GetVideoEncoderConfigurations", "media2"),
+                 m_media2->requestCount("GetVideoEncoderConfigurations"));
+    }
+
+    void media2OutsideItsOptionsWritesNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("variableOnly");
+        QTest::addColumn<int>("code");
+        QTest::newRow("a frame rate it does not list")
+            << "fps" << false << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("H.265 with B-frames") << "h265ibp" << false << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("MJPEG at a constant rate")
+            << "mjpegcbr" << false << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("a GOP above the range") << "gov" << false << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("a constant rate not offered") << "cbr" << true << int(SvcErr::NOT_SUPPORTED);
+    }
+
+    void media2OutsideItsOptionsWritesNothing()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, variableOnly);
+        QFETCH(int, code);
+        const CHN_ID chn = variableOnly ? m_variableChn : m_media2Chn;
+        OnvifResponder* camera = variableOnly ? m_variable : m_media2;
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(chn, info), 0);
+        tagVideoStreamInfo& sub = info.streams[1];
+        if (change == "fps") {
+            sub.fps = 4;
+        } else if (change == "h265ibp") {
+            sub.compression = 2;
+            sub.gop = 1;
+        } else if (change == "mjpegcbr") {
+            sub.compression = 0;
+            sub.bitRateType = 0;
+        } else if (change == "gov") {
+            sub.iFrameInterval = 151;
+        } else {
+            sub.compression = 2;
+            sub.bitRateType = 0;
+        }
+        const int sets = camera->requestCount("SetVideoEncoderConfiguration");
+        QCOMPARE(lib()->DevSetEncodeInfo(chn, info), code);
+        QCOMPARE(camera->requestCount("SetVideoEncoderConfiguration"), sets);
+    }
+
     void imageLevelsAreTheCamerasOwn()
     {
         CImageBean image;
@@ -247,6 +364,10 @@ private:
     OnvifResponder* m_camera = nullptr;
     OnvifResponder* m_strict = nullptr;
     OnvifResponder* m_bare = nullptr;
+    OnvifResponder* m_media2 = nullptr;
+    OnvifResponder* m_variable = nullptr;
+    CHN_ID m_media2Chn = -1;
+    CHN_ID m_variableChn = -1;
     DEV_ID m_dev = -1;
     CHN_ID m_chn = -1;
     CHN_ID m_strictChn = -1;

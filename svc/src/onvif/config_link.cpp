@@ -1,4 +1,5 @@
 #include "onvif/config_link.h"
+#include "onvif/config_values.h"
 
 #include "core/text_checks.h"
 #include "svc_errors.h"
@@ -11,10 +12,9 @@ namespace onvif {
 namespace {
 
 constexpr size_t kMaxConfigurations = 256;
-constexpr size_t kMaxSizes = 32;
 constexpr int kMaxCodecs = 4;
 constexpr int kMaxAuxiliary = 64;
-constexpr int kMaxSide = 16384;
+using cfg::kMaxSide;
 constexpr size_t kMaxOsds = 32;
 constexpr int kMaxOsdFormats = 16;
 constexpr int kMaxOsdText = 256;
@@ -27,74 +27,13 @@ QString timg()
     return QStringLiteral("xmlns:timg=\"%1\"").arg(QLatin1String(kImagingNs));
 }
 
-QString element(const char* prefix, const char* name, const QString& value)
-{
-    return QStringLiteral("<%1:%2>%3</%1:%2>")
-        .arg(QLatin1String(prefix), QLatin1String(name), xmlEscaped(value));
-}
-
-QString number(double v)
-{
-    return QString::number(v, 'f', 3);
-}
-
-// A finite number the text holds, else false.
-bool finite(const QString& text, double& out)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 1e9)
-        return false;
-    out = v;
-    return true;
-}
-
-// A whole number within [low, high] the text holds, else fallback.
-int bounded(const QString& text, int low, int high, int fallback)
-{
-    double v = 0;
-    if (!finite(text, v) || v < low || v > high)
-        return fallback;
-    return int(std::lround(v));
-}
-
-ValueRange rangeOf(const XmlNode* node)
-{
-    ValueRange r;
-    if (!node)
-        return r;
-    double low = 0;
-    double high = 0;
-    if (finite(node->childText(QStringLiteral("Min")), low)
-        && finite(node->childText(QStringLiteral("Max")), high) && high >= low) {
-        r.given = true;
-        r.min = low;
-        r.max = high;
-    }
-    return r;
-}
-
-std::vector<QSize> sizesOf(const XmlNode& codec)
-{
-    std::vector<QSize> out;
-    for (const XmlNode* r : codec.all(QStringLiteral("ResolutionsAvailable"))) {
-        if (out.size() >= kMaxSizes)
-            break;
-        const int w = bounded(r->childText(QStringLiteral("Width")), 1, kMaxSide, 0);
-        const int h = bounded(r->childText(QStringLiteral("Height")), 1, kMaxSide, 0);
-        const QSize size(w, h);
-        if (w > 0 && h > 0 && std::find(out.begin(), out.end(), size) == out.end())
-            out.push_back(size);
-    }
-    return out;
-}
-
-QString cleanToken(const QString& text)
-{
-    QString out;
-    cleanNetworkText(text, kNetworkNameChars, out);
-    return out;
-}
+using cfg::bounded;
+using cfg::cleanToken;
+using cfg::element;
+using cfg::finite;
+using cfg::number;
+using cfg::rangeOf;
+using cfg::sizesOf;
 
 QString media(const char* operation)
 {
@@ -249,7 +188,7 @@ int ConfigLink::getEncoderConfigurations(std::vector<EncoderConfig>& out)
                                      1000, 1);
         e.kbps = bounded(c->pathText(QStringLiteral("RateControl/BitrateLimit")), 0, 10000000, 0);
         e.govLength = bounded(c->pathText(QStringLiteral("H264/GovLength")), 0, 100000, 0);
-        e.h264Profile = cleanToken(c->pathText(QStringLiteral("H264/H264Profile")));
+        e.profile = cleanToken(c->pathText(QStringLiteral("H264/H264Profile")));
         if (const XmlNode* m = c->child(QStringLiteral("Multicast"))) {
             e.multicastType = cleanToken(m->pathText(QStringLiteral("Address/Type")));
             if (e.multicastType.isEmpty())
@@ -283,7 +222,7 @@ int ConfigLink::getEncoderOptions(const QString& configuration, const QString& p
     const XmlNode* options = a.child(QStringLiteral("Options"));
     if (!options)
         return 0;
-    out.quality = rangeOf(options->child(QStringLiteral("QualityRange")));
+    const ValueRange quality = rangeOf(options->child(QStringLiteral("QualityRange")));
     const XmlNode* extension = options->child(QStringLiteral("Extension"));
     for (const char* name : {"H264", "JPEG"}) {
         const XmlNode* codec = options->child(QLatin1String(name));
@@ -292,6 +231,7 @@ int ConfigLink::getEncoderOptions(const QString& configuration, const QString& p
         CodecOptions c;
         c.encoding = QLatin1String(name);
         c.sizes = sizesOf(*codec);
+        c.quality = quality;
         c.fps = rangeOf(codec->child(QStringLiteral("FrameRateRange")));
         c.interval = rangeOf(codec->child(QStringLiteral("EncodingIntervalRange")));
         c.gov = rangeOf(codec->child(QStringLiteral("GovLengthRange")));
@@ -314,7 +254,7 @@ int ConfigLink::setEncoderConfiguration(const EncoderConfig& e)
         codec = QStringLiteral("<tt:H264>%1%2</tt:H264>")
                     .arg(element("tt", "GovLength", QString::number(std::max(1, e.govLength))),
                          element("tt", "H264Profile",
-                                 e.h264Profile.isEmpty() ? QStringLiteral("Main") : e.h264Profile));
+                                 e.profile.isEmpty() ? QStringLiteral("Main") : e.profile));
     const QString multicast =
         QStringLiteral("<tt:Multicast><tt:Address>%1%2</tt:Address>%3%4%5</tt:Multicast>")
             .arg(element("tt", "Type", e.multicastType),

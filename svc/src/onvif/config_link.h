@@ -1,8 +1,9 @@
 #pragma once
 
 // The configuration a real camera keeps itself, as its services offer it:
-// the imaging service's picture levels, options and lens focus, the media
-// service's video encoder configurations and their options, and the PTZ
+// the imaging service's picture levels, options and lens focus, the video
+// encoder configurations and their options of the media service or, where
+// the camera offers it, of Media2 (H.265, a constant bit rate), and the PTZ
 // node's auxiliary commands. Each call is one blocking SOAP exchange over
 // the device link and returns 0 or the link's code; every value read is
 // bounded where it enters.
@@ -46,16 +47,19 @@ struct EncoderConfig
     QString token;
     QString name;
     int useCount = 1;
-    QString encoding; // JPEG, H264, MPEG4 as the camera names it
+    QString encoding; // JPEG, H264, H265, MPEG4 as the camera names it
     int width = 0;
     int height = 0;
     double quality = 0;
     int fps = 0;
     int encodingInterval = 1;
     int kbps = 0;
-    int govLength = 0;   // 0: not given
-    QString h264Profile; // Baseline, Main, Extended, High
+    bool constantBitRate = false; // Media2's; the media service's limit is a variable rate
+    int govLength = 0;            // 0: not given
+    QString profile;              // H.264's Baseline, Main, ...; H.265's Main, Main10
     // Kept as read and written back.
+    int anchorFrameDistance = 0; // Media2's; 0: not given
+    QString guaranteedFrameRate; // Media2's "true" or "false"; empty: not given
     QString multicastAddress;
     QString multicastType = QStringLiteral("IPv4");
     int multicastPort = 0;
@@ -66,18 +70,20 @@ struct EncoderConfig
 
 struct CodecOptions
 {
-    QString encoding; // JPEG or H264
+    QString encoding; // JPEG, H264 or H265
     std::vector<QSize> sizes;
+    ValueRange quality;
     ValueRange fps;
+    std::vector<int> fpsList; // Media2's frame rates, when it lists them
     ValueRange interval;
     ValueRange gov;
     ValueRange kbps;
-    QStringList profiles; // H.264 profiles offered
+    QStringList profiles;         // the codec's profiles offered
+    bool constantBitRate = false; // offered beside the variable rate
 };
 
 struct EncoderOptions
 {
-    ValueRange quality;
     std::vector<CodecOptions> codecs;
     const CodecOptions* codec(const QString& encoding) const;
 };
@@ -128,6 +134,14 @@ public:
                           EncoderOptions& out);
     int setEncoderConfiguration(const EncoderConfig& config);
 
+    // The same of the Media2 service at the link's media2Url; its profiles
+    // give their encoder configurations' tokens (empty without one).
+    int getProfiles2(std::vector<MediaProfile>& out);
+    int getEncoderConfigurations2(std::vector<EncoderConfig>& out);
+    int getEncoderOptions2(const QString& configuration, const QString& profile,
+                           EncoderOptions& out);
+    int setEncoderConfiguration2(const EncoderConfig& config);
+
     // The auxiliary commands of the PTZ node ("tt:Wiper|On", ...).
     int getAuxiliaryCommands(const QString& node, QStringList& out);
     int sendAuxiliaryCommand(const QString& profile, const QString& command);
@@ -148,6 +162,7 @@ private:
     int ask(const QUrl& url, const char* ns, const QString& operation, const QString& body,
             XmlNode& answer);
     int imaging(const QString& operation, const QString& body, XmlNode& answer);
+    int media2(const QString& operation, const QString& body, XmlNode& answer);
 
     DeviceLink& m_link;
 };

@@ -217,6 +217,26 @@ int DeviceLink::getServices()
     return 0;
 }
 
+int DeviceLink::getMedia2Service()
+{
+    media2Url = QUrl();
+    XmlNode a;
+    const int rc = call(deviceUrl, kDeviceNs, QStringLiteral("GetServices"),
+                        QStringLiteral("<tds:GetServices><tds:IncludeCapability>false"
+                                       "</tds:IncludeCapability></tds:GetServices>"),
+                        true, a);
+    if (rc == SvcErr::NOT_SUPPORTED)
+        return 0;
+    if (rc != 0)
+        return rc;
+    for (const XmlNode* s : a.all(QStringLiteral("Service")))
+        if (s->childText(QStringLiteral("Namespace")) == QLatin1String(kMedia2Ns)) {
+            media2Url = onDeviceHost(s->childText(QStringLiteral("XAddr")));
+            break;
+        }
+    return 0;
+}
+
 int DeviceLink::getProfiles(std::vector<MediaProfile>& out)
 {
     out.clear();

@@ -68,6 +68,7 @@ public:
     QUrl eventsUrl;   // by getServices(), empty when not offered
     QUrl deviceIoUrl; // by getServices(), empty when not offered
     QUrl imagingUrl;  // by getServices(), empty when not offered
+    QUrl media2Url;   // by getMedia2Service(), empty when not offered
     Account account;
     int timeoutMs = 5000;
 
@@ -79,6 +80,9 @@ public:
     // another host than the device's are taken on the device's host (a
     // device behind an address translation reports its inner address).
     int getServices();
+    // Fills media2Url from GetServices: empty where the device names no
+    // Media2 service, or has no GetServices (an older device).
+    int getMedia2Service();
     int getProfiles(std::vector<MediaProfile>& out);
     int getStreamUri(const QString& profile, QString& uri);
     int getSnapshotUri(const QString& profile, QString& uri);

@@ -1,6 +1,7 @@
 // The configuration pages of the real cameras: the picture levels by the
-// imaging service, the streams' encoding by the media service's video
-// encoder configurations, the lens focus by the imaging service's moves and
+// imaging service, the streams' encoding by the video encoder configurations
+// of Media2 where the camera offers it (H.265, a constant bit rate), else of
+// the media service, the lens focus by the imaging service's moves and
 // the light and wiper by the PTZ node's auxiliary commands. What the camera
 // keeps is what the pages read: nothing here is stored by the library.
 
@@ -26,14 +27,17 @@ namespace {
 constexpr int kTopLevel = 255;
 constexpr int kNeutralLevel = 128;
 constexpr int kTopQuality = 9;
-// What the page shows for what the camera has no say in: a bit-rate limit
-// is a variable rate; no smoothing of its own; no smart encoding.
+// What the page shows for what the camera has no say in: no smoothing of
+// its own; no smart encoding. The media service's bit-rate limit is a
+// variable rate; Media2 says which it is.
+constexpr uint32_t kConstantRate = 0;
 constexpr uint32_t kVariableRate = 1;
 constexpr uint32_t kShownSmoothing = 5;
 constexpr uint32_t kGopIp = 0;  // no B-frames: the Baseline profile
 constexpr uint32_t kGopIbp = 1; // B-frames allowed: Main, High, Extended
 constexpr uint32_t kCodecMjpeg = 0;
 constexpr uint32_t kCodecH264 = 1;
+constexpr uint32_t kCodecH265 = 2;
 constexpr int kTopFps = 120;
 
 void logConfigFailure(CHN_ID chnId, const char* what, const DeviceLink& link)
@@ -96,6 +100,38 @@ int imagingLink(const RealDevice& dev, CHN_ID chnId, DeviceLink& link)
         return SvcErr::NOT_SUPPORTED;
     std::lock_guard<std::mutex> lock(foundImagingMutex);
     foundImaging[dev.id] = FoundImaging{dev.deviceUrl, link.imagingUrl};
+    return 0;
+}
+
+// The Media2 services found, as the imaging ones are: an empty address
+// where the camera names none.
+std::mutex foundMedia2Mutex;
+std::map<DEV_ID, FoundImaging> foundMedia2;
+
+void forgetMedia2(DEV_ID id)
+{
+    std::lock_guard<std::mutex> lock(foundMedia2Mutex);
+    foundMedia2.erase(id);
+}
+
+// A link with the camera's Media2 address, empty where it offers none.
+int media2Link(const RealDevice& dev, CHN_ID chnId, DeviceLink& link)
+{
+    link = linkOf(dev);
+    {
+        std::lock_guard<std::mutex> lock(foundMedia2Mutex);
+        const auto it = foundMedia2.find(dev.id);
+        if (it != foundMedia2.end() && it->second.deviceUrl == dev.deviceUrl) {
+            link.media2Url = it->second.imagingUrl;
+            return 0;
+        }
+    }
+    if (const int rc = link.getMedia2Service()) {
+        logConfigFailure(chnId, "Encoding", link);
+        return rc;
+    }
+    std::lock_guard<std::mutex> lock(foundMedia2Mutex);
+    foundMedia2[dev.id] = FoundImaging{dev.deviceUrl, link.media2Url};
     return 0;
 }
 
@@ -171,16 +207,30 @@ struct StreamSetup
     QString profile;
     EncoderConfig config;
     EncoderOptions options;
+    bool media2 = false; // read from, and written to, the Media2 service
 };
 
 uint32_t codeOf(const QString& encoding)
 {
-    return encoding == QLatin1String("JPEG") ? kCodecMjpeg : kCodecH264;
+    if (encoding == QLatin1String("JPEG"))
+        return kCodecMjpeg;
+    return encoding == QLatin1String("H265") ? kCodecH265 : kCodecH264;
 }
 
-bool shownEncoding(const QString& encoding)
+QString encodingOf(uint32_t code)
 {
-    return encoding == QLatin1String("JPEG") || encoding == QLatin1String("H264");
+    switch (code) {
+    case kCodecMjpeg: return QStringLiteral("JPEG");
+    case kCodecH264: return QStringLiteral("H264");
+    case kCodecH265: return QStringLiteral("H265");
+    default: return QString();
+    }
+}
+
+bool shownEncoding(const QString& encoding, bool media2)
+{
+    return encoding == QLatin1String("JPEG") || encoding == QLatin1String("H264")
+           || (media2 && encoding == QLatin1String("H265"));
 }
 
 bool bFrames(const QString& profile)
@@ -188,19 +238,20 @@ bool bFrames(const QString& profile)
     return !profile.isEmpty() && profile.compare(QLatin1String("Baseline"), Qt::CaseInsensitive);
 }
 
-int readStreams(CHN_ID chnId, const RealDevice& dev, const RealChannel& chn,
-                std::vector<StreamSetup>& out)
+// The channel's streams by one service's profiles and configurations: the
+// media service's, or Media2's where media2 is set.
+int readFrom(CHN_ID chnId, const RealChannel& chn, DeviceLink& link, bool media2,
+             std::vector<StreamSetup>& out)
 {
     out.clear();
-    DeviceLink link = linkOf(dev);
-    std::vector<MediaProfile> profiles;
-    if (const int rc = link.getProfiles(profiles)) {
-        logConfigFailure(chnId, "Encoding", link);
-        return rc;
-    }
     ConfigLink config(link);
+    std::vector<MediaProfile> profiles;
+    int rc = media2 ? config.getProfiles2(profiles) : link.getProfiles(profiles);
     std::vector<EncoderConfig> configs;
-    if (const int rc = config.getEncoderConfigurations(configs)) {
+    if (rc == 0)
+        rc = media2 ? config.getEncoderConfigurations2(configs)
+                    : config.getEncoderConfigurations(configs);
+    if (rc != 0) {
         logConfigFailure(chnId, "Encoding", link);
         return rc;
     }
@@ -213,16 +264,19 @@ int readStreams(CHN_ID chnId, const RealDevice& dev, const RealChannel& chn,
         const auto found = std::find_if(
             configs.begin(), configs.end(),
             [&](const EncoderConfig& c) { return c.token == profile->encoderToken; });
-        if (found == configs.end() || !shownEncoding(found->encoding))
+        if (found == configs.end() || !shownEncoding(found->encoding, media2))
             continue;
         StreamSetup setup;
         setup.profile = s.token;
         setup.config = *found;
-        if (const int rc = config.getEncoderOptions(found->token, s.token, setup.options)) {
+        setup.media2 = media2;
+        rc = media2 ? config.getEncoderOptions2(found->token, s.token, setup.options)
+                    : config.getEncoderOptions(found->token, s.token, setup.options);
+        if (rc != 0) {
             logConfigFailure(chnId, "Encoding", link);
             return rc;
         }
-        if (setup.options.codecs.empty())
+        if (setup.options.codecs.empty() || !setup.options.codec(found->encoding))
             continue;
         out.push_back(setup);
         if (out.size() >= 3)
@@ -231,18 +285,53 @@ int readStreams(CHN_ID chnId, const RealDevice& dev, const RealChannel& chn,
     return out.empty() ? int(SvcErr::NOT_SUPPORTED) : 0;
 }
 
+// Media2 where the camera offers it, else the media service; a Media2 that
+// says it has no such call leaves the media service to answer. link is the
+// one the setups were read by, for their writes.
+int readStreams(CHN_ID chnId, const RealDevice& dev, const RealChannel& chn, DeviceLink& link,
+                std::vector<StreamSetup>& out)
+{
+    out.clear();
+    if (const int rc = media2Link(dev, chnId, link))
+        return rc;
+    link.mediaUrl = dev.mediaUrl;
+    if (!link.media2Url.isEmpty()) {
+        const int rc = readFrom(chnId, chn, link, true, out);
+        if (rc == 0)
+            return 0;
+        if (rc != SvcErr::NOT_SUPPORTED) {
+            forgetMedia2(dev.id); // asked again next time
+            return rc;
+        }
+        if (link.lastDetail().isEmpty())
+            return rc; // the service answered: the streams have no encoder it shows
+        // A Media2 without these calls: the media service answers from now on.
+        std::lock_guard<std::mutex> lock(foundMedia2Mutex);
+        foundMedia2[dev.id] = FoundImaging{dev.deviceUrl, QUrl()};
+        link.media2Url = QUrl();
+    }
+    return readFrom(chnId, chn, link, false, out);
+}
+
 int readSetups(CHN_ID chnId, std::vector<StreamSetup>& out)
 {
     RealDevice dev;
     RealChannel chn;
     if (const int rc = reachable(chnId, dev, chn))
         return rc;
-    return readStreams(chnId, dev, chn, out);
+    DeviceLink link;
+    return readStreams(chnId, dev, chn, link, out);
+}
+
+ValueRange qualityRange(const StreamSetup& s)
+{
+    const CodecOptions* c = s.options.codec(s.config.encoding);
+    return c ? c->quality : ValueRange();
 }
 
 uint32_t shownQuality(const StreamSetup& s)
 {
-    const ValueRange& r = s.options.quality;
+    const ValueRange r = qualityRange(s);
     if (!r.spans())
         return (kTopQuality + 1) / 2;
     const double at = (std::min(std::max(s.config.quality, r.min), r.max) - r.min)
@@ -261,9 +350,11 @@ tagVideoStreamInfo shownStream(const StreamSetup& s, uint32_t type)
     out.width = uint32_t(c.width);
     out.height = uint32_t(c.height);
     out.bitRate = uint32_t(c.kbps);
-    out.bitRateType = kVariableRate;
+    out.bitRateType = c.constantBitRate ? kConstantRate : kVariableRate;
     out.fps = uint32_t(c.fps);
-    out.gop = out.compression == kCodecH264 && bFrames(c.h264Profile) ? kGopIbp : kGopIp;
+    out.gop = out.compression == kCodecH264 && bFrames(c.profile) ? kGopIbp : kGopIp;
+    if (out.compression == kCodecH265 && c.anchorFrameDistance > 1)
+        out.gop = kGopIbp;
     out.iFrameInterval = uint32_t(std::max(1, c.govLength));
     out.quality = shownQuality(s);
     out.smoothing = kShownSmoothing;
@@ -276,25 +367,71 @@ bool within(double v, const ValueRange& r, double low, double high)
     return r.given ? v >= r.min && v <= r.max : v >= low && v <= high;
 }
 
+// The codec's profile for the page's GOP: the camera's own where it fits,
+// else the first offered that does (B-frames: Main, High, Extended; none:
+// Baseline). H.265's profiles have no say in B-frames: its own GOP stays.
+int takeProfile(const StreamSetup& s, const CodecOptions& codec, uint32_t gop, EncoderConfig& out)
+{
+    if (gop != kGopIp && gop != kGopIbp)
+        return SvcErr::INVALID_PARAM;
+    const bool offered = codec.profiles.isEmpty() || codec.profiles.contains(out.profile);
+    if (out.encoding == QLatin1String("H265")) {
+        const bool sameCodec = s.config.encoding == out.encoding;
+        if (gop != (sameCodec && s.config.anchorFrameDistance > 1 ? kGopIbp : kGopIp))
+            return SvcErr::NOT_SUPPORTED;
+        if (!sameCodec)
+            out.anchorFrameDistance = 0;
+        if (!out.profile.isEmpty() && offered)
+            return 0;
+        const QString main = QStringLiteral("Main");
+        out.profile = codec.profiles.isEmpty() || codec.profiles.contains(main)
+                          ? main
+                          : codec.profiles.front();
+        return 0;
+    }
+    const bool wantB = gop == kGopIbp;
+    if (!out.profile.isEmpty() && offered && bFrames(out.profile) == wantB)
+        return 0;
+    const QStringList order = wantB ? QStringList{QStringLiteral("Main"), QStringLiteral("High"),
+                                                  QStringLiteral("Extended")}
+                                    : QStringList{QStringLiteral("Baseline")};
+    for (const QString& p : order)
+        if (codec.profiles.isEmpty() || codec.profiles.contains(p)) {
+            out.profile = p;
+            return 0;
+        }
+    return SvcErr::INVALID_PARAM;
+}
+
 // The camera's configuration with the page's stream in it; 0, else the
-// reason nothing is written.
+// reason nothing is written. What the camera's options do not offer (H.265
+// or a constant bit rate where only the media service answers) is "not
+// supported"; a value outside what they offer is an invalid one.
 int takeStream(const StreamSetup& s, const tagVideoStreamInfo& in, EncoderConfig& out)
 {
     out = s.config;
-    if (in.enabled != 1 || in.bitRateType != kVariableRate || in.smart != 0
-        || in.smoothing != kShownSmoothing)
+    if (in.enabled != 1 || in.smart != 0 || in.smoothing != kShownSmoothing)
         return SvcErr::NOT_SUPPORTED; // the camera's profiles have no such settings
-    if (in.compression != kCodecMjpeg && in.compression != kCodecH264)
+    if (in.bitRateType != kConstantRate && in.bitRateType != kVariableRate)
+        return SvcErr::INVALID_PARAM;
+    const QString encoding = encodingOf(in.compression);
+    if (encoding.isEmpty() || (encoding == QLatin1String("H265") && !s.media2))
         return SvcErr::NOT_SUPPORTED;
-    const QString encoding = in.compression == kCodecMjpeg ? QStringLiteral("JPEG")
-                                                           : QStringLiteral("H264");
     const CodecOptions* codec = s.options.codec(encoding);
     if (!codec)
-        return SvcErr::INVALID_PARAM;
+        return encoding == QLatin1String("H265") ? int(SvcErr::NOT_SUPPORTED)
+                                                 : int(SvcErr::INVALID_PARAM);
+    const bool constant = in.bitRateType == kConstantRate;
+    if (constant && (!s.media2 || !codec->constantBitRate || encoding == QLatin1String("JPEG")))
+        return SvcErr::NOT_SUPPORTED;
     const QSize size(int(in.width), int(in.height));
     if (std::find(codec->sizes.begin(), codec->sizes.end(), size) == codec->sizes.end())
         return SvcErr::INVALID_PARAM;
     if (!within(in.fps, codec->fps, 1, kTopFps) || !within(in.bitRate, codec->kbps, 16, 1000000))
+        return SvcErr::INVALID_PARAM;
+    if (!codec->fpsList.empty()
+        && std::find(codec->fpsList.begin(), codec->fpsList.end(), int(in.fps))
+               == codec->fpsList.end())
         return SvcErr::INVALID_PARAM;
     if (in.quality < 1 || in.quality > kTopQuality)
         return SvcErr::INVALID_PARAM;
@@ -303,41 +440,27 @@ int takeStream(const StreamSetup& s, const tagVideoStreamInfo& in, EncoderConfig
     out.height = size.height();
     out.fps = int(in.fps);
     out.kbps = int(in.bitRate);
+    out.constantBitRate = constant;
     if (in.quality != shownQuality(s)) {
-        const ValueRange& r = s.options.quality;
+        const ValueRange& r = codec->quality;
         if (!r.spans())
             return SvcErr::NOT_SUPPORTED;
         out.quality = r.min + (r.max - r.min) * double(in.quality - 1) / (kTopQuality - 1);
     }
-    if (encoding == QLatin1String("H264")) {
-        if (!within(in.iFrameInterval, codec->gov, 1, 1000))
-            return SvcErr::INVALID_PARAM;
-        out.govLength = int(in.iFrameInterval);
-        const bool wantB = in.gop == kGopIbp;
-        if (in.gop != kGopIp && in.gop != kGopIbp)
-            return SvcErr::INVALID_PARAM;
-        if (out.h264Profile.isEmpty() || bFrames(out.h264Profile) != wantB) {
-            const QStringList order = wantB ? QStringList{QStringLiteral("Main"),
-                                                          QStringLiteral("High"),
-                                                          QStringLiteral("Extended")}
-                                            : QStringList{QStringLiteral("Baseline")};
-            QString chosen;
-            for (const QString& p : order)
-                if (chosen.isEmpty() && (codec->profiles.isEmpty() || codec->profiles.contains(p)))
-                    chosen = p;
-            if (chosen.isEmpty())
-                return SvcErr::INVALID_PARAM;
-            out.h264Profile = chosen;
-        }
-    }
-    return 0;
+    if (encoding == QLatin1String("JPEG"))
+        return 0;
+    if (!within(in.iFrameInterval, codec->gov, 1, 1000))
+        return SvcErr::INVALID_PARAM;
+    out.govLength = int(in.iFrameInterval);
+    return takeProfile(s, *codec, in.gop, out);
 }
 
 bool sameConfig(const EncoderConfig& a, const EncoderConfig& b)
 {
     return a.encoding == b.encoding && a.width == b.width && a.height == b.height && a.fps == b.fps
            && a.kbps == b.kbps && a.quality == b.quality && a.govLength == b.govLength
-           && a.h264Profile == b.h264Profile;
+           && a.profile == b.profile && a.constantBitRate == b.constantBitRate
+           && a.anchorFrameDistance == b.anchorFrameDistance;
 }
 
 } // namespace
@@ -402,6 +525,7 @@ int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo
     std::memset(&cap, 0, sizeof(cap));
     std::memset(&mode, 0, sizeof(mode));
     bool h264 = false;
+    bool h265 = false;
     bool jpeg = false;
     bool baseline = false;
     bool withB = false;
@@ -412,13 +536,17 @@ int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo
         sc.streamType = uint32_t(i);
         for (const CodecOptions& c : setups[i].options.codecs) {
             const bool isJpeg = c.encoding == QLatin1String("JPEG");
+            const bool isH265 = c.encoding == QLatin1String("H265");
             jpeg = jpeg || isJpeg;
-            h264 = h264 || !isJpeg;
-            for (const QString& p : c.profiles) {
-                baseline = baseline || !bFrames(p);
-                withB = withB || bFrames(p);
-            }
-            if (!isJpeg && c.profiles.isEmpty())
+            h265 = h265 || isH265;
+            h264 = h264 || (!isJpeg && !isH265);
+            if (!isJpeg && !isH265)
+                for (const QString& p : c.profiles) {
+                    baseline = baseline || !bFrames(p);
+                    withB = withB || bFrames(p);
+                }
+            // H.265's profiles say nothing of B-frames: its streams are IP.
+            if (isH265 || (!isJpeg && c.profiles.isEmpty()))
                 baseline = true;
             const double fps = c.fps.given ? std::min<double>(c.fps.max, kTopFps) : 30;
             if (isJpeg)
@@ -441,6 +569,8 @@ int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo
     }
     if (h264)
         cap.compressions[cap.compressionCount++] = kCodecH264;
+    if (h265)
+        cap.compressions[cap.compressionCount++] = kCodecH265;
     if (jpeg)
         cap.compressions[cap.compressionCount++] = kCodecMjpeg;
     if (baseline || !withB)
@@ -471,10 +601,11 @@ int setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& in)
     if (const int rc = reachable(chnId, dev, chn))
         return rc;
     std::vector<StreamSetup> setups;
-    if (const int rc = readStreams(chnId, dev, chn, setups))
+    DeviceLink link;
+    if (const int rc = readStreams(chnId, dev, chn, link, setups))
         return rc;
     // Every stream is checked before the first is written.
-    std::vector<EncoderConfig> writes;
+    std::vector<std::pair<EncoderConfig, bool>> writes;
     for (uint32_t i = 0; i < in.count; ++i) {
         const tagVideoStreamInfo& s = in.streams[i];
         if (s.variant != 0 || s.streamType >= setups.size())
@@ -483,12 +614,13 @@ int setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& in)
         if (const int rc = takeStream(setups[s.streamType], s, next))
             return rc;
         if (!sameConfig(next, setups[s.streamType].config))
-            writes.push_back(next);
+            writes.emplace_back(next, setups[s.streamType].media2);
     }
-    DeviceLink link = linkOf(dev);
     ConfigLink config(link);
-    for (const EncoderConfig& e : writes) {
-        if (const int rc = config.setEncoderConfiguration(e)) {
+    for (const auto& w : writes) {
+        const int rc = w.second ? config.setEncoderConfiguration2(w.first)
+                                : config.setEncoderConfiguration(w.first);
+        if (rc != 0) {
             logConfigFailure(chnId, "Encoding", link);
             return rc;
         }

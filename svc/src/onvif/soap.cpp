@@ -18,6 +18,7 @@ const char* const kPtzNs = "http://www.onvif.org/ver20/ptz/wsdl";
 const char* const kEventsNs = "http://www.onvif.org/ver10/events/wsdl";
 const char* const kDeviceIoNs = "http://www.onvif.org/ver10/deviceIO/wsdl";
 const char* const kImagingNs = "http://www.onvif.org/ver20/imaging/wsdl";
+const char* const kMedia2Ns = "http://www.onvif.org/ver20/media/wsdl";
 const char* const kSchemaNs = "http://www.onvif.org/ver10/schema";
 
 namespace {

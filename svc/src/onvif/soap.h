@@ -23,6 +23,7 @@ extern const char* const kPtzNs;
 extern const char* const kEventsNs;
 extern const char* const kDeviceIoNs;
 extern const char* const kImagingNs; // declared by each request's body (timg)
+extern const char* const kMedia2Ns;  // declared by each request's body (tr2)
 extern const char* const kSchemaNs;
 
 struct Account
