@@ -70,8 +70,9 @@ public:
         bool imaging = true;         // the imaging service (picture levels, focus)
         int osds = 0;                // text overlays a source takes (0: none), the first two set
         bool media2 = false;         // a Media2 service: H.265, a constant bit rate
-        bool constantBitRate = true; // Media2's options offer a constant bit rate
+        bool plainEncoder = false;   // Media2 offers no constant rate, no H.265 B-frames
         int h265MaxKbps = 0;         // H.265 above this refused, though the options offer it
+        bool media2ProfilesOnly = false; // Media2 answers its encoder calls "not supported"
     };
 
     explicit OnvifResponder(const Options& options)
@@ -170,8 +171,10 @@ public:
             args << QStringLiteral("--osds") << QString::number(m_options.osds);
         if (m_options.media2)
             args << QStringLiteral("--media2");
-        if (!m_options.constantBitRate)
-            args << QStringLiteral("--no-cbr");
+        if (m_options.media2ProfilesOnly)
+            args << QStringLiteral("--media2-profiles-only");
+        if (m_options.plainEncoder)
+            args << QStringLiteral("--plain-encoder");
         if (m_options.h265MaxKbps > 0)
             args << QStringLiteral("--h265-max-kbps") << QString::number(m_options.h265MaxKbps);
         if (!m_options.imaging)

@@ -48,7 +48,7 @@ private slots:
         o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0004");
         o.imaging = false;
         m_bare = new OnvifResponder(o);
-        // Two with Media2, the second without a constant bit rate.
+        // Two with Media2, the second without a constant bit rate or B-frames.
         o = OnvifResponder::Options();
         o.address = QStringLiteral("127.0.0.8");
         o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0008");
@@ -56,9 +56,16 @@ private slots:
         m_media2 = new OnvifResponder(o);
         o.address = QStringLiteral("127.0.0.9");
         o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0009");
-        o.constantBitRate = false;
+        o.plainEncoder = true;
         m_variable = new OnvifResponder(o);
-        for (OnvifResponder* c : {m_camera, m_strict, m_bare, m_media2, m_variable})
+        // And one whose Media2 has no encoder calls.
+        o = OnvifResponder::Options();
+        o.address = QStringLiteral("127.0.0.10");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0010");
+        o.media2 = true;
+        o.media2ProfilesOnly = true;
+        m_partial = new OnvifResponder(o);
+        for (OnvifResponder* c : {m_camera, m_strict, m_bare, m_media2, m_variable, m_partial})
             QVERIFY(c->start());
         CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Lobby");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
@@ -77,6 +84,9 @@ private slots:
         CDeviceBean v = HalvernTest::cameraRecord(*m_variable, "Ramp");
         QCOMPARE(lib()->DevAddElement(v, -1), 0);
         m_variableChn = HalvernTest::firstChannelOf("Ramp");
+        CDeviceBean p = HalvernTest::cameraRecord(*m_partial, "Shed");
+        QCOMPARE(lib()->DevAddElement(p, -1), 0);
+        m_partialChn = HalvernTest::firstChannelOf("Shed");
         QVERIFY(m_chn > 0 && m_strictChn > 0 && m_bareChn > 0 && m_media2Chn > 0
                 && m_variableChn > 0);
     }
@@ -89,6 +99,7 @@ private slots:
         delete m_bare;
         delete m_media2;
         delete m_variable;
+        delete m_partial;
     }
 
     void encodingIsReadWithinTheCamerasOptions()
@@ -239,12 +250,14 @@ private slots:
         QCOMPARE(set.value("fps").toInt(), 20);
         QCOMPARE(set.value("gov").toInt(), 40);
         QCOMPARE(set.value("profile").toString(), QString("Main"));
+        QCOMPARE(set.value("anchor").toInt(), 1); // no B-frames
         tagVideoStreamInfoList back;
         QCOMPARE(lib()->DevGetEncodeInfo(m_media2Chn, back), 0);
         QCOMPARE(back.streams[0].compression, 2u);
         QCOMPARE(back.streams[0].bitRateType, 0u);
         QCOMPARE(back.streams[0].bitRate, 3000u);
         QCOMPARE(back.streams[0].iFrameInterval, 40u);
+        QCOMPARE(back.streams[0].gop, 0u);
         // And back to H.264 with B-frames at a variable rate: an H.264 profile.
         back.streams[0].compression = 1;
         back.streams[0].bitRateType = 1;
@@ -261,11 +274,12 @@ private slots:
     void media2OutsideItsOptionsWritesNothing_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("variableOnly");
+        QTest::addColumn<bool>("plain"); // the camera without a constant rate or B-frames
         QTest::addColumn<int>("code");
         QTest::newRow("a frame rate it does not list")
             << "fps" << false << int(SvcErr::INVALID_PARAM);
-        QTest::newRow("H.265 with B-frames") << "h265ibp" << false << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("H.265 with B-frames not offered")
+            << "h265ibp" << true << int(SvcErr::NOT_SUPPORTED);
         QTest::newRow("MJPEG at a constant rate")
             << "mjpegcbr" << false << int(SvcErr::NOT_SUPPORTED);
         QTest::newRow("a GOP above the range") << "gov" << false << int(SvcErr::INVALID_PARAM);
@@ -275,10 +289,10 @@ private slots:
     void media2OutsideItsOptionsWritesNothing()
     {
         QFETCH(QString, change);
-        QFETCH(bool, variableOnly);
+        QFETCH(bool, plain);
         QFETCH(int, code);
-        const CHN_ID chn = variableOnly ? m_variableChn : m_media2Chn;
-        OnvifResponder* camera = variableOnly ? m_variable : m_media2;
+        const CHN_ID chn = plain ? m_variableChn : m_media2Chn;
+        OnvifResponder* camera = plain ? m_variable : m_media2;
         tagVideoStreamInfoList info;
         QCOMPARE(lib()->DevGetEncodeInfo(chn, info), 0);
         tagVideoStreamInfo& sub = info.streams[1];
@@ -299,6 +313,26 @@ private slots:
         const int sets = camera->requestCount("SetVideoEncoderConfiguration");
         QCOMPARE(lib()->DevSetEncodeInfo(chn, info), code);
         QCOMPARE(camera->requestCount("SetVideoEncoderConfiguration"), sets);
+    }
+
+    // A Media2 that says it has no encoder calls leaves the media service to
+    // answer, and is not asked again.
+    void media2WithoutEncoderCallsLeavesTheMediaService()
+    {
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_partialChn, info), 0);
+        QCOMPARE(info.streams[0].bitRate, 4096u);
+        QCOMPARE(m_partial->requestCount("GetVideoEncoderConfigurations", "media2"), 1);
+        info.streams[0].bitRate = 2500;
+        QCOMPARE(lib()->DevSetEncodeInfo(m_partialChn, info), 0);
+        const QJsonObject set = m_partial->calls("SetVideoEncoderConfiguration").last();
+        QCOMPARE(set.value("service").toString(), QString());
+        QCOMPARE(set.value("kbps").toInt(), 2500);
+        info.streams[0].bitRate = 4096;
+        info.streams[0].compression = 2;
+        QCOMPARE(lib()->DevSetEncodeInfo(m_partialChn, info), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(m_partial->requestCount("GetVideoEncoderConfigurations", "media2"), 1);
+        QCOMPARE(m_partial->requestCount("SetVideoEncoderConfiguration"), 1);
     }
 
     void imageLevelsAreTheCamerasOwn()
@@ -368,6 +402,8 @@ private:
     OnvifResponder* m_variable = nullptr;
     CHN_ID m_media2Chn = -1;
     CHN_ID m_variableChn = -1;
+    OnvifResponder* m_partial = nullptr;
+    CHN_ID m_partialChn = -1;
     DEV_ID m_dev = -1;
     CHN_ID m_chn = -1;
     CHN_ID m_strictChn = -1;

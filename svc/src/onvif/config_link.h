@@ -80,6 +80,7 @@ struct CodecOptions
     ValueRange kbps;
     QStringList profiles;         // the codec's profiles offered
     bool constantBitRate = false; // offered beside the variable rate
+    int maxAnchor = 0;            // Media2's longest anchor frame distance; 0: not given
 };
 
 struct EncoderOptions

@@ -225,10 +225,12 @@ int DeviceLink::getMedia2Service()
                         QStringLiteral("<tds:GetServices><tds:IncludeCapability>false"
                                        "</tds:IncludeCapability></tds:GetServices>"),
                         true, a);
-    if (rc == SvcErr::NOT_SUPPORTED)
-        return 0;
-    if (rc != 0)
+    // Only a refused account or no answer stops the caller: any other
+    // failure leaves the media service, which the device was added by.
+    if (rc == SvcErr::WRONG_PASSWORD || rc == SvcErr::NETWORK_ERROR)
         return rc;
+    if (rc != 0)
+        return 0;
     for (const XmlNode* s : a.all(QStringLiteral("Service")))
         if (s->childText(QStringLiteral("Namespace")) == QLatin1String(kMedia2Ns)) {
             media2Url = onDeviceHost(s->childText(QStringLiteral("XAddr")));

@@ -81,7 +81,8 @@ public:
     // device behind an address translation reports its inner address).
     int getServices();
     // Fills media2Url from GetServices: empty where the device names no
-    // Media2 service, or has no GetServices (an older device).
+    // Media2 service, or its GetServices fails otherwise than by a refused
+    // account or no answer (an older device).
     int getMedia2Service();
     int getProfiles(std::vector<MediaProfile>& out);
     int getStreamUri(const QString& profile, QString& uri);

@@ -144,6 +144,7 @@ void addOptions(const XmlNode& o, EncoderOptions& out)
             c.profiles << name;
     }
     c.constantBitRate = truth(o.attribute(QStringLiteral("ConstantBitRateSupported")));
+    c.maxAnchor = cfg::bounded(o.attribute(QStringLiteral("MaxAnchorFrameDistance")), 1, 1000, 0);
     out.codecs.push_back(c);
 }
 

@@ -303,11 +303,13 @@ int readStreams(CHN_ID chnId, const RealDevice& dev, const RealChannel& chn, Dev
             forgetMedia2(dev.id); // asked again next time
             return rc;
         }
-        if (link.lastDetail().isEmpty())
-            return rc; // the service answered: the streams have no encoder it shows
-        // A Media2 without these calls: the media service answers from now on.
-        std::lock_guard<std::mutex> lock(foundMedia2Mutex);
-        foundMedia2[dev.id] = FoundImaging{dev.deviceUrl, QUrl()};
+        // A Media2 without these calls: the media service answers from now
+        // on. One whose profiles name none of the channel's streams (tokens
+        // of their own) leaves this read to the media service.
+        if (!link.lastDetail().isEmpty()) {
+            std::lock_guard<std::mutex> lock(foundMedia2Mutex);
+            foundMedia2[dev.id] = FoundImaging{dev.deviceUrl, QUrl()};
+        }
         link.media2Url = QUrl();
     }
     return readFrom(chnId, chn, link, false, out);
@@ -367,20 +369,25 @@ bool within(double v, const ValueRange& r, double low, double high)
     return r.given ? v >= r.min && v <= r.max : v >= low && v <= high;
 }
 
-// The codec's profile for the page's GOP: the camera's own where it fits,
-// else the first offered that does (B-frames: Main, High, Extended; none:
-// Baseline). H.265's profiles have no say in B-frames: its own GOP stays.
-int takeProfile(const StreamSetup& s, const CodecOptions& codec, uint32_t gop, EncoderConfig& out)
+// The codec's profile and anchor frames for the page's GOP. H.264's
+// profile says whether B-frames are allowed: the camera's own where it
+// fits, else the first offered that does (B-frames: Main, High, Extended;
+// none: Baseline). H.265's profiles say nothing of them: Media2's anchor
+// frame distance does, up to what its options allow.
+int takeProfile(const CodecOptions& codec, uint32_t gop, EncoderConfig& out)
 {
     if (gop != kGopIp && gop != kGopIbp)
         return SvcErr::INVALID_PARAM;
+    const bool wantB = gop == kGopIbp;
     const bool offered = codec.profiles.isEmpty() || codec.profiles.contains(out.profile);
     if (out.encoding == QLatin1String("H265")) {
-        const bool sameCodec = s.config.encoding == out.encoding;
-        if (gop != (sameCodec && s.config.anchorFrameDistance > 1 ? kGopIbp : kGopIp))
+        if (wantB && codec.maxAnchor < 2)
             return SvcErr::NOT_SUPPORTED;
-        if (!sameCodec)
-            out.anchorFrameDistance = 0;
+        if (wantB)
+            out.anchorFrameDistance = std::min(codec.maxAnchor,
+                                               std::max(2, out.anchorFrameDistance));
+        else if (out.anchorFrameDistance > 1 || codec.maxAnchor > 0)
+            out.anchorFrameDistance = 1;
         if (!out.profile.isEmpty() && offered)
             return 0;
         const QString main = QStringLiteral("Main");
@@ -389,7 +396,8 @@ int takeProfile(const StreamSetup& s, const CodecOptions& codec, uint32_t gop, E
                           : codec.profiles.front();
         return 0;
     }
-    const bool wantB = gop == kGopIbp;
+    if (!wantB && out.anchorFrameDistance > 1)
+        out.anchorFrameDistance = 1;
     if (!out.profile.isEmpty() && offered && bFrames(out.profile) == wantB)
         return 0;
     const QStringList order = wantB ? QStringList{QStringLiteral("Main"), QStringLiteral("High"),
@@ -452,7 +460,7 @@ int takeStream(const StreamSetup& s, const tagVideoStreamInfo& in, EncoderConfig
     if (!within(in.iFrameInterval, codec->gov, 1, 1000))
         return SvcErr::INVALID_PARAM;
     out.govLength = int(in.iFrameInterval);
-    return takeProfile(s, *codec, in.gop, out);
+    return takeProfile(*codec, in.gop, out);
 }
 
 bool sameConfig(const EncoderConfig& a, const EncoderConfig& b)
@@ -545,9 +553,11 @@ int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo
                     baseline = baseline || !bFrames(p);
                     withB = withB || bFrames(p);
                 }
-            // H.265's profiles say nothing of B-frames: its streams are IP.
+            // H.265's B-frames are Media2's anchor frames.
             if (isH265 || (!isJpeg && c.profiles.isEmpty()))
                 baseline = true;
+            if (isH265 && c.maxAnchor >= 2)
+                withB = true;
             const double fps = c.fps.given ? std::min<double>(c.fps.max, kTopFps) : 30;
             if (isJpeg)
                 sc.mjpegMaxFps = uint32_t(std::max(1.0, fps));

@@ -1,6 +1,7 @@
 // The device configuration dialog and the pane's picture adjustments on a
 // real ONVIF camera (the test's responder): the Encoding page shows the
-// camera's encoder configurations and, after Save, what the camera took; the
+// camera's encoder configurations and, after Save, what the camera took (by
+// Media2 where the camera offers it: H.265 and a constant bit rate); the
 // Image page's sliders write the camera's imaging settings; a camera without
 // an imaging service says "Function not supported." instead of showing
 // values of the library's own, and one whose account may not change its
@@ -12,6 +13,7 @@
 #include "device/dev_encode_cfg.h"
 #include "device/dev_osd_row.h"
 #include "library_under_test.h"
+#include "log_lines.h"
 #include "onvif_responder.h"
 #include "pane/image_adjust_dlg.h"
 #include "pop_reader.h"
@@ -78,6 +80,17 @@ private slots:
         o.osds = 4;
         m_overlays = new OnvifResponder(o);
         QVERIFY(m_overlays->start());
+        // Media2, whose H.265 takes less than its options say, as some do.
+        o = OnvifResponder::Options();
+        o.address = QStringLiteral("127.0.0.8");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0008");
+        o.media2 = true;
+        o.h265MaxKbps = 4000;
+        m_media2 = new OnvifResponder(o);
+        QVERIFY(m_media2->start());
+        m_media2Device = HalvernTest::cameraRecord(*m_media2, "Dock");
+        QCOMPARE(lib()->DevAddElement(m_media2Device, -1), 0);
+        QCOMPARE(lib()->DevGetElement(m_media2Device.id, m_media2Device), 0);
         m_device = HalvernTest::cameraRecord(*m_camera, "Lobby");
         QCOMPARE(lib()->DevAddElement(m_device, -1), 0);
         QCOMPARE(lib()->DevGetElement(m_device.id, m_device), 0);
@@ -99,6 +112,7 @@ private slots:
         delete m_plain;
         delete m_viewer;
         delete m_overlays;
+        delete m_media2;
     }
 
     void encodingSaveShowsWhatTheCameraTook()
@@ -115,6 +129,8 @@ private slots:
         QCOMPARE(resolution->currentData().toString(), QString("1920*1080"));
         QCOMPARE(part<QLineEdit>(&dlg, "oBitRatioEdit_1")->text(), QString("4096"));
         QCOMPARE(part<QComboBox>(&dlg, "oFrameRateCombo_1")->currentData().toInt(), 25);
+        // The media service has no H.265.
+        QCOMPARE(part<QComboBox>(&dlg, "oEncodeFormCombo_1")->findText("H.265"), -1);
 
         resolution->setCurrentIndex(resolution->findData("1280*720"));
         part<QLineEdit>(&dlg, "oBitRatioEdit_1")->setText("3000");
@@ -136,6 +152,79 @@ private slots:
         dlg.on_oEncodeCfgBtn_clicked();
         QTRY_COMPARE(dlg.CallsPending(), 0);
         QCOMPARE(pops.all().last(), QString("Function not supported."));
+    }
+
+    // Choosing H.265 and a constant bit rate and pressing Save sets them by
+    // Media2; the page then shows what the camera keeps, and a new dialog too.
+    void media2SaveSetsH265AtAConstantRate()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_media2Device);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_1");
+        auto* mode = part<QComboBox>(&dlg, "oEncodeModeCombo_1");
+        auto* bitRate = part<QLineEdit>(&dlg, "oBitRatioEdit_1");
+        QCOMPARE(codec->currentText(), QString("H.264"));
+        QVERIFY(codec->findText("H.265") >= 0);
+        codec->setCurrentIndex(codec->findText("H.265"));
+        QVERIFY(mode->isEnabled());
+        mode->setCurrentIndex(mode->findData(0)); // constant bit rate
+        bitRate->setText("3000");
+        dlg.on_oEncodeCfgBtn_clicked();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Configuration succeeded"});
+        QCOMPARE(m_media2->requestCount("SetVideoEncoderConfiguration"), 1);
+        const QJsonObject set = m_media2->calls("SetVideoEncoderConfiguration").last();
+        QCOMPARE(set.value("service").toString(), QString("media2"));
+        QCOMPARE(set.value("encoding").toString(), QString("H265"));
+        QCOMPARE(set.value("cbr").toBool(), true);
+        QCOMPARE(set.value("kbps").toInt(), 3000);
+        QCOMPARE(set.value("w").toInt(), 1920);
+        QCOMPARE(set.value("anchor").toInt(), 2); // the page's IBP, kept
+        QCOMPARE(codec->currentText(), QString("H.265"));
+        QCOMPARE(mode->currentData().toInt(), 0);
+        QCOMPARE(bitRate->text(), QString("3000"));
+
+        CDevEncodeCfg again;
+        again.SetDevice(m_media2Device);
+        QTRY_COMPARE(again.CallsPending(), 0);
+        part<QTabWidget>(&again, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(again.CallsPending(), 0);
+        QCOMPARE(part<QComboBox>(&again, "oEncodeFormCombo_1")->currentText(), QString("H.265"));
+        QCOMPARE(part<QComboBox>(&again, "oEncodeModeCombo_1")->currentData().toInt(), 0);
+        QCOMPARE(part<QLineEdit>(&again, "oBitRatioEdit_1")->text(), QString("3000"));
+    }
+
+    // A value the camera refuses, though its options offer it: the page says
+    // so, the log gives the camera's reason, and the camera's own stays shown.
+    void media2RefusalSaysSo()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_media2Device);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_1");
+        codec->setCurrentIndex(codec->findText("H.265"));
+        part<QLineEdit>(&dlg, "oBitRatioEdit_1")->setText("6000");
+        const HalvernTest::LogMark mark;
+        const int sets = m_media2->requestCount("SetVideoEncoderConfiguration");
+        dlg.on_oEncodeCfgBtn_clicked();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Configuration Failed."});
+        QCOMPARE(m_media2->requestCount("SetVideoEncoderConfiguration"), sets + 1);
+        QVERIFY(!mark.From("svc/onvif", "Bitrate too high for H.265").isEmpty());
+
+        CDevEncodeCfg again;
+        again.SetDevice(m_media2Device);
+        QTRY_COMPARE(again.CallsPending(), 0);
+        part<QTabWidget>(&again, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(again.CallsPending(), 0);
+        QVERIFY(part<QLineEdit>(&again, "oBitRatioEdit_1")->text() != QString("6000"));
     }
 
     void imageSlidersWriteTheCamerasSettings()
@@ -310,6 +399,8 @@ private slots:
 private:
     QWidget m_host;
     OnvifResponder* m_overlays = nullptr;
+    OnvifResponder* m_media2 = nullptr;
+    CDeviceBean m_media2Device;
     CDeviceBean m_overlayDevice;
     OnvifResponder* m_camera = nullptr;
     OnvifResponder* m_plain = nullptr;
