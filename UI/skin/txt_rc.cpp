@@ -375,13 +375,15 @@ QString GetDevTimeText(CHN_ID id, unsigned int time)
         return QString();
     CServiceParam param;
     CServiceManager::GetInstance()->GetSysConfig(SysConfigId::SERVICE, &param);
-    if (param.showDeviceTime != 0) {
-        CDevTimeCfg cfg;
-        GetDevTimeCfg(id, cfg);
-        if (cfg.IsValid())
-            return QString::fromStdString(CCommonUtil::GetDevTimeString(cfg, int(time)));
-    }
-    return CCommonUtil::GetLocalTimeString(int(time));
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(id, cfg);
+    if (param.showDeviceTime != 0 && cfg.IsValid())
+        return QString::fromStdString(CCommonUtil::GetDevTimeString(cfg, int(time)));
+    // The time is the device's: read as a moment it would be off by the
+    // device's distance from UTC.
+    int moment = int(time);
+    CCommonUtil::SwitchTimeToLocal(cfg, moment);
+    return CCommonUtil::GetLocalTimeString(moment);
 }
 
 #include "moc_txt_rc.cpp"

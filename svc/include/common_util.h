@@ -99,7 +99,7 @@ public:
                                    int source);
     // The device's wall clock for a time in its time base.
     static QDateTime GetDevDateTime(const CDevTimeCfg& cfg, int secs);
-    // "yyyy-MM-dd hh:mm:ss" of a moment (seconds since 1970) on the device's clock.
+    // "yyyy-MM-dd hh:mm:ss" of a time in the device's time base, on its clock.
     static std::string GetDevTimeString(const CDevTimeCfg& cfg, int secs);
     // A local "yyyy-MM-dd hh:mm:ss" text to the same moment in the time base of
     // stored log records (UTC, same format); empty when the text is no such time.

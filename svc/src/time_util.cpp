@@ -66,9 +66,7 @@ QDateTime CCommonUtil::GetDevDateTime(const CDevTimeCfg& cfg, int secs)
 
 std::string CCommonUtil::GetDevTimeString(const CDevTimeCfg& cfg, int secs)
 {
-    const QDateTime clock = QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC,
-                                                          deviceOffsetAt(cfg, secs));
-    return clock.toString(kTimeFormat).toStdString();
+    return GetDevDateTime(cfg, secs).toString(kTimeFormat).toStdString();
 }
 
 std::string CCommonUtil::AscLocalTime2SysTime(const std::string& localText)

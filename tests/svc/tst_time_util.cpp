@@ -42,10 +42,14 @@ void TstTimeUtil::switchBothWays_data()
 {
     QTest::addColumn<CDevTimeCfg>("cfg");
     QTest::addColumn<int>("deviceOffset");
-    QTest::newRow("UTC+9") << zone(9) << 9 * 3600;
-    QTest::newRow("UTC-5 with DST") << zone(-5, 60) << -4 * 3600;
-    QTest::newRow("UTC") << zone(0) << 0;
-    QTest::newRow("invalid: this computer's zone") << CDevTimeCfg() << 8 * 3600;
+    QTest::addColumn<QString>("clockText"); // of kMoment on the device's clock
+    QTest::newRow("UTC+9, east of this computer")
+        << zone(9) << 9 * 3600 << QStringLiteral("2026-12-14 09:00:00");
+    QTest::newRow("UTC-5 with DST, west of it")
+        << zone(-5, 60) << -4 * 3600 << QStringLiteral("2026-12-13 20:00:00");
+    QTest::newRow("UTC") << zone(0) << 0 << QStringLiteral("2026-12-14 00:00:00");
+    QTest::newRow("invalid: this computer's zone")
+        << CDevTimeCfg() << 8 * 3600 << QStringLiteral("2026-12-14 08:00:00");
 }
 
 void TstTimeUtil::switchBothWays()
@@ -58,11 +62,12 @@ void TstTimeUtil::switchBothWays()
     CCommonUtil::SwitchTimeToLocal(cfg, t);
     QCOMPARE(t, kMoment);
     // The device's wall clock of a time in its base is that time read as UTC.
+    QFETCH(QString, clockText);
     const QDateTime clock = CCommonUtil::GetDevDateTime(cfg, kMoment + deviceOffset);
-    QCOMPARE(clock.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
-             QDateTime::fromSecsSinceEpoch(kMoment + deviceOffset, Qt::UTC)
-                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(clock.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), clockText);
     QCOMPARE(clock.toSecsSinceEpoch(), qint64(kMoment));
+    QCOMPARE(QString::fromStdString(CCommonUtil::GetDevTimeString(cfg, kMoment + deviceOffset)),
+             clockText);
 }
 
 void TstTimeUtil::dayBounds()
@@ -80,9 +85,6 @@ void TstTimeUtil::dayBounds()
 
 void TstTimeUtil::texts()
 {
-    QCOMPARE(CCommonUtil::GetDevTimeString(zone(9), kMoment), std::string("2026-12-14 09:00:00"));
-    QCOMPARE(CCommonUtil::GetDevTimeString(CDevTimeCfg(), kMoment),
-             std::string("2026-12-14 08:00:00"));
     QCOMPARE(CCommonUtil::GetLocalTimeString(kMoment), QStringLiteral("2026-12-14 08:00:00"));
     QCOMPARE(CCommonUtil::AscLocalTime2SysTime("2026-12-14 08:00:00"),
              std::string("2026-12-14 00:00:00"));

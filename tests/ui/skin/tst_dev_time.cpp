@@ -25,6 +25,7 @@ private slots:
     void localSourceIsNotConverted();
     void deviceSourceConverted();
     void recordTimeRangeText();
+    void devTimeText_data();
     void devTimeText();
 
 private:
@@ -171,18 +172,40 @@ void TstDevTime::recordTimeRangeText()
              QStringLiteral("2026/12/14  09:00:00~2026/12/14  09:01:00"));
 }
 
+// A lock's, tag's or recording's time is in its device's base; its text is
+// the device's clock or this computer's, for a device east or west of it.
+void TstDevTime::devTimeText_data()
+{
+    QTest::addColumn<CHN_ID>("channel");
+    QTest::addColumn<int>("deviceTime");
+    QTest::addColumn<int>("showDeviceTime");
+    QTest::addColumn<QString>("text");
+    const int east = kMoment + 9 * 3600; // channel 21, UTC+9
+    const int west = kMoment - 5 * 3600; // channel 7, UTC-5
+    QTest::newRow("east, on its clock")
+        << CHN_ID(21) << east << 1 << QStringLiteral("2026-12-14 09:00:00");
+    QTest::newRow("east, on this computer's")
+        << CHN_ID(21) << east << 0 << QStringLiteral("2026-12-14 08:00:00");
+    QTest::newRow("west, on its clock")
+        << CHN_ID(7) << west << 1 << QStringLiteral("2026-12-13 19:00:00");
+    QTest::newRow("west, on this computer's")
+        << CHN_ID(7) << west << 0 << QStringLiteral("2026-12-14 08:00:00");
+    // A device without a valid setting is taken for one of this computer's zone.
+    QTest::newRow("no setting") << CHN_ID(kFailing) << kMoment + 8 * 3600 << 1
+                                << QStringLiteral("2026-12-14 08:00:00");
+}
+
 void TstDevTime::devTimeText()
 {
-    setShowDeviceTime(1);
-    QVERIFY(GetDevTimeText(-1, kMoment).isEmpty());
-    QVERIFY(GetDevTimeText(21, 0).isEmpty());
+    QFETCH(CHN_ID, channel);
+    QFETCH(int, deviceTime);
+    QFETCH(int, showDeviceTime);
+    QFETCH(QString, text);
+    setShowDeviceTime(showDeviceTime);
+    QVERIFY(GetDevTimeText(-1, deviceTime).isEmpty());
+    QVERIFY(GetDevTimeText(channel, 0).isEmpty());
     QCOMPARE(s_fetches.load(), 0);
-    QCOMPARE(GetDevTimeText(21, kMoment), QStringLiteral("2026-12-14 09:00:00"));
-    // A device without a valid setting falls back to local time.
-    QCOMPARE(GetDevTimeText(kFailing, kMoment), QStringLiteral("2026-12-14 08:00:00"));
-
-    setShowDeviceTime(0);
-    QCOMPARE(GetDevTimeText(21, kMoment), QStringLiteral("2026-12-14 08:00:00"));
+    QCOMPARE(GetDevTimeText(channel, unsigned(deviceTime)), text);
 }
 
 int main(int argc, char** argv)
