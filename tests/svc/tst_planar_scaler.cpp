@@ -218,6 +218,11 @@ void PlanarScalerTest::sizes_data()
     QTest::newRow("a main stream into a pane of 64")
         << QSize(1920, 1080) << QSize(407, 229) << false;
     QTest::newRow("odd sizes, shrunk by three") << QSize(641, 361) << QSize(203, 115) << true;
+    // At most four summed samples a pixel across: the shorter blocks.
+    QTest::newRow("a sub stream into a pane of 64") << QSize(640, 360) << QSize(240, 135) << false;
+    QTest::newRow("a main stream into a pane of 16, by four")
+        << QSize(1920, 1080) << QSize(480, 270) << true;
+    QTest::newRow("odd sizes, by two and a bit") << QSize(651, 367) << QSize(301, 115) << false;
     QTest::newRow("shrunk across only") << QSize(1920, 360) << QSize(400, 300) << false;
     QTest::newRow("to a pixel") << QSize(37, 21) << QSize(1, 1) << false;
 }

@@ -157,12 +157,18 @@ void planarScalerTaps(int src, int dst, int count, int one, PlanarScaler::Taps& 
     for (size_t i = 0; i < size_t(count); ++i)
         most = std::max(most, taps.offset[i + 1] - taps.offset[i]);
     taps.blocks.clear();
-    if (most > PlanarScaler::Taps::kBlock)
-        return;
-    taps.blocks.assign(size_t(count) * PlanarScaler::Taps::kBlock, 0);
-    for (size_t i = 0; i < size_t(count); ++i)
-        std::copy(taps.weights.begin() + taps.offset[i], taps.weights.begin() + taps.offset[i + 1],
-                  taps.blocks.begin() + qsizetype(i) * PlanarScaler::Taps::kBlock);
+    taps.shortBlocks.clear();
+    const auto blocksOf = [&](int block, std::vector<int16_t>& out) {
+        out.assign(size_t(count) * size_t(block), 0);
+        for (size_t i = 0; i < size_t(count); ++i)
+            std::copy(taps.weights.begin() + taps.offset[i],
+                      taps.weights.begin() + taps.offset[i + 1],
+                      out.begin() + qsizetype(i) * block);
+    };
+    if (most <= PlanarScaler::Taps::kBlock)
+        blocksOf(PlanarScaler::Taps::kBlock, taps.blocks);
+    if (most <= PlanarScaler::Taps::kShortBlock)
+        blocksOf(PlanarScaler::Taps::kShortBlock, taps.shortBlocks);
 }
 
 // A row summed from source rows by their weights, in 128ths of a level (a
@@ -541,6 +547,59 @@ __attribute__((target("avx2"))) void planarScalerAcrossAvx2(const uint16_t* summ
     }
 }
 
+// The 4 summed samples at a sample's first, two samples a half: i and
+// i + 1 in the low half, i + 2 and i + 3 in the high one.
+__attribute__((target("avx2"))) inline __m256i planarScalerShortAvx2(const uint16_t* summed,
+                                                                     const int* first)
+{
+    const auto at = [&](int k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(summed + first[k]));
+    };
+    const __m128i low = _mm_unpacklo_epi64(at(0), at(1));
+    const __m128i high = _mm_unpacklo_epi64(at(2), at(3));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// Where no sample takes more than 4 summed samples: 8 samples across at a
+// time from two registers of four, their weights read as they lie.
+__attribute__((target("avx2"))) void planarScalerAcrossShortAvx2(const uint16_t* summed,
+                                                                 const PlanarScaler::Taps& taps,
+                                                                 int16_t* out)
+{
+    constexpr int kBlock = PlanarScaler::Taps::kShortBlock;
+    const __m256i half = _mm256_set1_epi32(1 << 20);
+    // Each half's pairs of samples put back in order: i, i + 1 (low half),
+    // i + 2, i + 3 (high half), i + 4, i + 5 (low), i + 6, i + 7 (high).
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    const size_t count = taps.first.size();
+    const int16_t* weights = taps.shortBlocks.data();
+    const int* first = taps.first.data();
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i a = _mm256_madd_epi16(
+            planarScalerShortAvx2(summed, first + i),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i * kBlock)));
+        const __m256i b = _mm256_madd_epi16(
+            planarScalerShortAvx2(summed, first + i + 4),
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + (i + 4) * kBlock)));
+        // Low half: i, i + 1, i + 4, i + 5; high: i + 2, i + 3, i + 6, i + 7.
+        const __m256i levels = _mm256_srai_epi32(_mm256_add_epi32(_mm256_hadd_epi32(a, b), half),
+                                                 21);
+        const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_packs_epi32(levels, levels),
+                                                           order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    }
+    _mm256_zeroupper();
+    for (; i < count; ++i) {
+        const uint16_t* from = summed + first[i];
+        const int16_t* w = weights + i * kBlock;
+        int sum = 1 << 20;
+        for (int k = 0; k < kBlock; ++k)
+            sum += from[k] * w[k];
+        out[i] = int16_t(sum >> 21);
+    }
+}
+
 // 8 chroma terms for 16 pixels: the first 4 doubled in the low half, the
 // other 4 in the high half, as the halves hold the pixels.
 __attribute__((target("avx2"))) inline __m256i planarScalerDoubledAvx2(const int16_t* terms)
@@ -609,6 +668,7 @@ __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* r
     // Each pair's weights and rows made once for the row (a last row alone
     // pairs with itself at no weight).
     constexpr int kMostPairs = 16;
+    constexpr int kAhead = 256;
     const int pairs = (taps + 1) / 2;
     if (pairs > kMostPairs)
         return planarScalerSumPlain(rows, weights, taps, out, 0, n);
@@ -627,6 +687,11 @@ __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* r
         __m256i lo = _mm256_setzero_si256(); // samples 0-7 and 16-23
         __m256i hi = _mm256_setzero_si256(); // 8-15 and 24-31
         for (int p = 0; p < pairs; ++p) {
+            // The rows come from memory more often than from the cache (a
+            // decoded main stream is larger than it): asked for a few
+            // lines ahead, more of them are on their way at once.
+            _mm_prefetch(reinterpret_cast<const char*>(first[p] + x + kAhead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(second[p] + x + kAhead), _MM_HINT_T0);
             const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first[p] + x));
             const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second[p] + x));
             lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w[p]));
@@ -704,6 +769,8 @@ void planarScalerAcross(const uint16_t* summed, const PlanarScaler::Taps& taps, 
                         PlanarScaler::Code code)
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
+    if (code == PlanarScaler::Code::Avx2 && !taps.shortBlocks.empty())
+        return planarScalerAcrossShortAvx2(summed, taps, out);
     if (code == PlanarScaler::Code::Avx2 && !taps.blocks.empty())
         return planarScalerAcrossAvx2(summed, taps, out);
     if (code == PlanarScaler::Code::Ssse3 && !taps.blocks.empty())

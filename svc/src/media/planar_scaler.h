@@ -90,6 +90,11 @@ public:
         // The same weights in a block of kBlock a sample, zeros past its
         // own; empty where a sample has more.
         std::vector<int16_t> blocks;
+        // And in a block of kShortBlock, where no sample has more (shrunk
+        // by at most three, or by four on whole samples): half the products
+        // of the longer blocks.
+        static constexpr int kShortBlock = 4;
+        std::vector<int16_t> shortBlocks;
     };
 
 private:
