@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -77,6 +78,29 @@ void logFailure(int line, const QString& what, const QString& path, int err)
     svcLog(4, "svc/media", line, QStringLiteral("%1 %2: %3").arg(what, path, avText(err)));
 }
 
+namespace {
+
+// An MP4 of H.264 or H.265 video: each sample is a whole picture, its
+// times and whether it is a key frame in the file's index. FFmpeg's parser
+// would read no more from it but copy every picture once again (a block
+// allocated and freed a picture, while the panes of a wall play). An MPEG
+// audio track needs its parser: such a file keeps them.
+bool wholeSamples(const AVFormatContext* in)
+{
+    if (!in->iformat || std::strncmp(in->iformat->name, "mov,", 4) != 0)
+        return false;
+    bool video = false;
+    for (unsigned i = 0; i < in->nb_streams; ++i) {
+        const AVCodecID id = in->streams[i]->codecpar->codec_id;
+        if (id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3)
+            return false;
+        video = video || id == AV_CODEC_ID_H264 || id == AV_CODEC_ID_HEVC;
+    }
+    return video;
+}
+
+} // namespace
+
 Input openInput(const QString& path, int& videoIndex)
 {
     // A FIFO or a device would block the open itself, where no deadline reaches.
@@ -103,6 +127,8 @@ Input openInput(const QString& path, int& videoIndex)
         return nullptr;
     }
     Input in(raw, InputCloser{deadline});
+    if (wholeSamples(raw))
+        raw->flags |= AVFMT_FLAG_NOPARSE | AVFMT_FLAG_NOFILLIN;
     // The decoders that probing opens refuse a picture over the limit.
     std::vector<AVDictionary*> streamOpts(raw->nb_streams, nullptr);
     for (AVDictionary*& o : streamOpts)
