@@ -638,7 +638,7 @@ int main(int argc, char** argv)
                     "windows %.2f to %.2f\n",
                     paneCpu / secs, procCpu / secs, least, most);
         printAim("sixteen panes, times the decode-only FFmpeg processes", paneCpu / procCpu, "x",
-                 1.0);
+                 0.9);
     }
     ok = ok && sync.ok;
     if (!ok)
