@@ -5,6 +5,8 @@
 #include "pane/record_cut.h"
 #include "pane/video_ctrl_panel_btn.h"
 #include "pane/video_playbackmgr.h"
+#include "skin/style_ids.h"
+#include "skin/style_sheet.h"
 #include "video/video_play.h"
 
 #include "service_manager.h"
@@ -63,7 +65,11 @@ CommonVideoPlayWdt::CommonVideoPlayWdt(QWidget* parent)
     videoBox->setSpacing(0);
     videoBox->setContentsMargins(0, 0, 0, 0);
     m_pane = new VideoPlay(false, 0, -1, video, 3, TAB_PAGE_BEHAVIOR);
-    m_pane->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
+    // Where nothing plays the pane shows the ground of the picture boxes
+    // next to it, as a live pane's frame does: without a rule of its own it
+    // showed Qt's light palette, in the Black skin too.
+    m_pane->setStyleSheet(QStringLiteral("QFrame{border:none;} #VideoFrame{background-color:%1;}")
+                              .arg(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_561)));
     videoBox->addWidget(m_pane, 1);
     m_blank = new QFrame(video);
     m_blank->setObjectName(QStringLiteral("blankframe"));

@@ -41,6 +41,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -676,9 +677,16 @@ void WallPane::SetTopInset(int px)
 void WallPane::PlaceStatus()
 {
     const bool close = m_hovered && m_mode != 0 && HasContent();
+    // A pane lower than the close button (a screen of a wall of many rows)
+    // gets a button as high as it has room for, below the inset while there
+    // is room: one of 16 px ran past the pane's bottom edge.
+    const int side = std::clamp(height() - 2, 1, 16);
+    const int top = std::clamp(m_topInset + 1, 1, std::max(1, height() - side - 1));
+    m_closeStrip->btnClose->setFixedSize(side, side);
     m_closeStrip->ShowItems(close, false, false, false);
+    m_closeStrip->resize(m_closeStrip->width() - 16 + side, side);
     m_closeStrip->setVisible(close);
-    m_closeStrip->move(width() - m_closeStrip->width(), m_topInset + 1);
+    m_closeStrip->move(width() - m_closeStrip->width(), top);
     const int x = close ? m_closeStrip->x() : width();
     m_stateStrip->move(x - m_stateStrip->width() - 1, m_topInset + 2);
     m_stateStrip->raise();

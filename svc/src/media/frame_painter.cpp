@@ -329,11 +329,15 @@ private:
         const bool hasView = paneViewState(m_hWnd, view);
         if (img.isNull()) {
             p.fillRect(r, Qt::black);
-        } else if (hasView && !view.shown.isNull()) {
-            // Digital zoom: the part shown fills the pane.
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(QRectF(r), wholePicture(img, motionMs, layout.get()),
-                        shownPart(view, QSizeF(img.size())));
+        } else if (QRectF source, drawn;
+                   hasView
+                   && zoomedPart(view, QSizeF(img.size()), QRectF(r), stretch, source, drawn)) {
+            if (drawn != QRectF(r))
+                p.fillRect(r, QColor::fromRgb(ground));
+            if (!drawn.isEmpty()) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                p.drawImage(drawn, wholePicture(img, motionMs, layout.get()), source);
+            }
         } else {
             // Drawn at its own proportions, the picture leaves the pane's
             // ground around it (a picture of them fits its own place

@@ -74,18 +74,35 @@ void forgetPaneView(N_HWND hWnd)
     v.states.erase(hWnd);
 }
 
-QRectF shownPart(const CPaneViewState& state, const QSizeF& image)
+bool zoomedPart(const CPaneViewState& state, const QSizeF& image, const QRectF& target,
+                bool stretch, QRectF& source, QRectF& drawn)
 {
-    const QRectF all(QPointF(0, 0), image);
-    if (state.shown.isNull() || state.whole.isEmpty() || image.isEmpty())
-        return all;
-    const double sx = image.width() / state.whole.width();
-    const double sy = image.height() / state.whole.height();
-    const QRectF part((state.shown.x() - state.whole.x()) * sx,
-                      (state.shown.y() - state.whole.y()) * sy, state.shown.width() * sx,
-                      state.shown.height() * sy);
-    const QRectF inside = part.intersected(all);
-    return inside.isEmpty() ? all : inside;
+    source = drawn = QRectF();
+    const QRectF& shown = state.shown;
+    if (shown.isNull() || shown.isEmpty() || state.whole.isEmpty() || image.isEmpty()
+        || target.isEmpty())
+        return false;
+    // Where the picture lies in the whole unzoomed.
+    QRectF laid = state.whole;
+    if (!stretch) {
+        const double scale = std::min(laid.width() / image.width(), laid.height() / image.height());
+        const QSizeF size = image * scale;
+        laid = QRectF(laid.center() - QPointF(size.width(), size.height()) / 2, size);
+    }
+    const QRectF visible = shown.intersected(laid);
+    if (visible.isEmpty())
+        return true;
+    const double sx = target.width() / shown.width();
+    const double sy = target.height() / shown.height();
+    drawn = QRectF(target.x() + (visible.x() - shown.x()) * sx,
+                   target.y() + (visible.y() - shown.y()) * sy, visible.width() * sx,
+                   visible.height() * sy);
+    const double ix = image.width() / laid.width();
+    const double iy = image.height() / laid.height();
+    source = QRectF((visible.x() - laid.x()) * ix, (visible.y() - laid.y()) * iy,
+                    visible.width() * ix, visible.height() * iy)
+                 .intersected(QRectF(QPointF(0, 0), image));
+    return true;
 }
 
 } // namespace media

@@ -1,17 +1,23 @@
 // The pane's control bar and status strip in both skins: the bar is dark,
 // every picture button of it is 20 by 20 and draws a picture, a checkable
 // one a different picture while checked, and the strip's instant-playback
-// mark shows in its 16-pixel cell.
+// mark shows in its 16-pixel cell; the behaviour page's idle Alarm Video
+// pane shows the skin's picture ground.
 
 #include "app/single_application.h"
+#include "behavior/behavior_form.h"
+#include "behavior/common_video_play_wdt.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
+#include "video/video_play.h"
+#include "widgets/show_picture_widget.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using HalvernTest::drawsPicture;
@@ -36,6 +42,30 @@ private slots:
     {
         CServiceManager::GetInstance()->CleanupService();
         CServiceManager::DelInstance();
+    }
+
+    // The behaviour page's Alarm Video box before anything plays: its pane
+    // shows the ground of the skin, as a live pane and the Alarm Image box
+    // beside it do, not the light ground of Qt's own palette.
+    void idleAlarmVideoFollowsTheSkin_data() { HalvernTest::addSkinRows(); }
+    void idleAlarmVideoFollowsTheSkin()
+    {
+        QFETCH(int, skin);
+        QVERIFY(HalvernTest::switchSkin(app, skin));
+        BehaviorForm page;
+        page.resize(1280, 720);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // As the page shows them: the page drawn whole, read at the middle of
+        // each box.
+        const QImage shown = page.grab().toImage();
+        const auto middle = [&](const QWidget* w) {
+            return QColor(shown.pixel(w->mapTo(&page, w->rect().center())));
+        };
+        const QColor idle = middle(page.Player()->Pane());
+        const QColor ground = middle(page.PictureView());
+        QVERIFY2(qGray(idle.rgb()) < 80, qPrintable(idle.name()));
+        QCOMPARE(idle.name(), ground.name());
     }
 
     void barButtons_data() { HalvernTest::addSkinRows(); }

@@ -443,6 +443,70 @@ private slots:
         QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
     }
 
+    // Zoomed into the top left quarter of a square pane, the pane shows that
+    // quarter of what it showed, enlarged: in Scale the 16:9 picture keeps
+    // its proportions, so the band above it, half of which the quarter
+    // takes in, stays the pane's ground at twice its height; in Stretch the
+    // picture fills the pane before and after.
+    void digitalZoomKeepsTheDisplayRatio_data()
+    {
+        QTest::addColumn<bool>("scale");
+        QTest::newRow("Scale") << true;
+        QTest::newRow("Stretch") << false;
+    }
+
+    void digitalZoomKeepsTheDisplayRatio()
+    {
+        QFETCH(bool, scale);
+        auto pane = playingPane(fixed, 0, QSize(480, 480));
+        if (scale)
+            pane->onScale();
+        else
+            pane->OnStretch();
+        VideoPtzManager* m = pane->GetPtzManager();
+        QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
+        const QImage before = picture(pane.get());
+        const QRect unzoomed = HalvernTest::pictureInside(before);
+        const int band = unzoomed.top();
+        if (scale)
+            QVERIFY2(band > 60, qPrintable(QString::number(band)));
+        else
+            QCOMPARE(band, 0);
+        const QRgb ground = before.pixel(before.width() / 2, 0);
+
+        pane->onClickZoom();
+        QTRY_VERIFY(m->GetDisplayRect().width() > 0);
+        const QRect d = m->GetDisplayRect();
+        m->OnMousePress(d.topLeft());
+        m->OnMouseMove(d.center() - QPoint(d.width() / 4, d.height() / 4));
+        m->OnMouseRelease(d.center());
+        tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        QCOMPARE(mode, VIDEO_AREA_ZOOMED);
+        QTRY_VERIFY(!readPictureStrip(picture(pane.get())).valid);
+        const QImage after = picture(pane.get());
+        const auto plainRow = [&](int y) {
+            for (int x = 0; x < after.width(); ++x)
+                if (after.pixel(x, y) != ground)
+                    return false;
+            return true;
+        };
+        // The band, twice as high; the picture under it across the width.
+        int plain = 0;
+        while (plain < after.height() && plainRow(plain))
+            ++plain;
+        QVERIFY2(
+            qAbs(plain - 2 * band) <= 3,
+            qPrintable(QStringLiteral("%1 plain rows over a band of %2").arg(plain).arg(band)));
+        const QRect zoomed = HalvernTest::pictureInside(after);
+        QCOMPARE(zoomed.width(), after.width());
+        QCOMPARE(zoomed.bottom(), after.height() - 1);
+
+        pane->RefreshPlayStatus(-1);
+        pane->onClickZoom();
+        QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
+    }
+
     void drawnRectangleIsShown()
     {
         auto pane = playingPane(fixed);

@@ -186,6 +186,44 @@ private slots:
         stopAll(canvas);
     }
 
+    // The pointer on a playing pane shows its close button inside the pane,
+    // in the low panes of a wall of many rows too, and the button closes.
+    void closeButtonFitsThePane_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("12 px") << 12;
+        QTest::newRow("14 px") << 14;
+        QTest::newRow("40 px") << 40;
+    }
+    void closeButtonFitsThePane()
+    {
+        QFETCH(int, height);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 1, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
+        pane->resize(80, height);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(pane, &enter);
+        WallPaneStatus* strip = pane->CloseStrip();
+        QVERIFY(strip->isVisibleTo(pane));
+        const QRect button(strip->btnClose->mapTo(pane, QPoint(0, 0)), strip->btnClose->size());
+        QVERIFY2(pane->rect().contains(strip->geometry()) && pane->rect().contains(button),
+                 qPrintable(QStringLiteral("a %1 x %2 button at %3, %4 in a %5 x %6 pane")
+                                .arg(button.width())
+                                .arg(button.height())
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(pane->width())
+                                .arg(pane->height())));
+        QCOMPARE(button.height(), qMin(16, height - 2));
+        strip->btnClose->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+        QCOMPARE(paneInLibrary(m_kv, wnd, 1).nPlayType, 0);
+        stopAll(canvas);
+    }
+
     // When the decoder cannot stop the pane (its window went behind the
     // canvas's back) a drop starts nothing and the close button keeps the
     // channel: the stop's error pop-up is the only message.
