@@ -3,14 +3,12 @@
 #include "texts/alarm_texts.h"
 #include "widgets/custom_check.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
 
 constexpr int kAlarmRecordLevels = 5;
-constexpr int kTextWidth = 57;
 
 } // namespace
 
@@ -47,14 +45,10 @@ AlarmRecordLevel::AlarmRecordLevel(QWidget* parent)
 
 void AlarmRecordLevel::SetLevelText(QPushButton* button, const QString& text)
 {
-    const QFontMetrics fm(button->font());
-    if (fm.horizontalAdvance(text) < kTextWidth) {
-        button->setText(text);
-        button->setToolTip(QString());
-    } else {
-        button->setText(fm.elidedText(text, Qt::ElideRight, kTextWidth - 1));
-        button->setToolTip(text);
-    }
+    // A level's name is a short word and a number: the button takes the
+    // width it needs (cut to a fixed width, "Level 4" showed as "Lev…").
+    button->setText(text);
+    button->setToolTip(QString());
 }
 
 bool AlarmRecordLevel::AllChecked() const

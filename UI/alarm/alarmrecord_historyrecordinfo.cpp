@@ -385,7 +385,9 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent)
     m_pModel = new ALarmHistoryModelEx(view, &m_records, nullptr);
     view->setModel(m_pModel);
     view->setItemDelegate(new AlarmHistoryDelegate(this, view, &m_records));
-    const int widths[] = {25, 150, 250, 150, 120, 100, 100, 120, 120, -1, 20};
+    // The type column holds the longest type whole ("Tampering Detection
+    // Started"); the source keeps room for a device and its channel.
+    const int widths[] = {25, 150, 200, 210, 120, 100, 100, 120, 120, -1, 20};
     for (int c = 0; c < ALarmHistoryModelEx::COLUMN_COUNT; ++c) {
         if (widths[c] > 0)
             view->setColumnWidth(c, widths[c]);

@@ -32,7 +32,8 @@ using DevList::IgnoredKind;
 using DevList::Inform;
 using DevList::Warn;
 
-const int kDevEncodeColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
+// The address column holds the longest IPv4 address whole.
+const int kDevEncodeColumnWidths[] = {25, 200, 125, 200, 150, 200, 200, 150};
 
 // The channel record of a device tells the user's rights on it.
 unsigned int DeviceRights(DEV_ID id)

@@ -320,15 +320,11 @@ IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent)
     ui->frame->setObjectName(QStringLiteral("IconBtnFrame"));
     ui->frame->show();
     ui->frameMenu->hide();
-    // The tile's label is as wide as a new child widget until it is laid out.
-    const int width = ui->lblNameMenu->width();
-    const QFontMetrics metrics(ui->lblNameMenu->font());
-    if (metrics.horizontalAdvance(name) > width) {
-        ui->lblNameMenu->setText(metrics.elidedText(name, Qt::ElideRight, width));
-        ui->lblNameMenu->setToolTip(name);
-    } else {
-        ui->lblNameMenu->setText(name);
-    }
+    // A long name goes on a second line under the picture: the tile has
+    // the room, and cut to the tile's width "Device Management" read
+    // "Device M…".
+    ui->lblNameMenu->setWordWrap(true);
+    ui->lblNameMenu->setText(name);
 }
 
 IconBtn::~IconBtn()

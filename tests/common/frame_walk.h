@@ -176,6 +176,31 @@ public:
             {R"(^picture: .*AccessCtrlInoutRecord > tableWidgetRcd > QLabel cuts )",
              "the entry/exit photos are shown 80 pixels wide in rows of a fixed height of 100: "
              "a portrait photo loses its top and bottom"},
+            // Texts cut where a design fixes their room, with the whole text in
+            // the tool tip.
+            {R"(^cut text: SysConfigDlg#.*#(oLocalPath|oDownPath|oImgPath|audio\w+FileName) ".*, whole only in its tool tip$)",
+             "a folder or sound file the operator chose: a path of any length in an edit of "
+             "the settings dialog's fixed width, which scrolls it"},
+            {R"(^cut text: .*ModuleBtn > CustomHeightLabel#DescFrameBtn ".*" is elided, whole only in its tool tip$)",
+             "a home tile's description fitted to the lines of the tile, whose size the home "
+             "page's grid of tiles fixes"},
+            {R"(^cut text: PopInfo#PopInfo > .*CustomHeightLabel#Infolabel ".*" is elided, whole only in its tool tip$)",
+             "the notification has a fixed size: a long message is fitted to its lines"},
+            {R"(^cut text: WallConfigDlg#.*WallCfgPane > frame > QLabel#label_textcolor ".*" is elided, whole only in its tool tip$)",
+             "a screen cell of the wall dialog is the wall's width shared among its columns: "
+             "the binding is shortened in its middle, which keeps the output's number"},
+            {R"(^cut text: .*(FaceSnapInfoWdt > picFrame > frame(Left|Right) > QLabel#CommonPropertyLabelColor|picFrame > frameLeft > frame_Mask > QLabel#label_Mask) ".*" is elided, whole only in its tool tip$)",
+             "a face capture card has the fixed size of the page's list of cards: its time, "
+             "name and mask texts are cut to their fields"},
+            {R"(^cut text: .*frameExpand > oSearchEdit > SearchFrame > SearchEditBox#lineEdit ".*, whole only in its tool tip$)",
+             "the search box's hint (not the operator's words) in the narrow device panel of "
+             "the alarm control panels page"},
+            {R"(^cut text: .*#tableWdtVistorRecord cell ".*" needs \d+ px, has \d+, whole only in its tool tip$)",
+             "a visitor's name as it was typed, free text of any length, in a column of the "
+             "visitor records"},
+            {R"(^cut text: AlarmConfigDialog#.*TreeViewEx#oAlarmTypeTree cell ".*" needs \d+ px, has \d+, whole only in its tool tip$)",
+             "the alarm types a device reports under its own names, of any length, in the "
+             "type tree of the alarm configuration dialog's fixed width"},
             // Texts that are data.
             {R"(^English text: .*oProperty > .* shows "Attribute[1-5]")",
              "the custom attributes' names are the library's data: it keeps the names given at "
@@ -198,15 +223,15 @@ public:
             {R"(^silent button: .*QTableCornerButton )",
              "Qt's own corner of a table, which selects every row; a table with check boxes "
              "selects by them"},
+            {R"(^silent button: .*AccessSnapInfoShow > .*#CommandLiveBtn )",
+             "plays the card's channel in the page's pane: the pane starts the stream on its "
+             "own thread and shows it after the walk looked"},
             {R"(^silent button: WallConfigDlg.*#BindAll )",
              "binds each output again, and every output is bound already"},
             {R"(^silent button: .*#oRegBtn )",
              "opens the cloud's sign-up page in the browser, which the walk does not open"},
             {R"(^silent button: .*framePanelAccess > .*#btnBatchExport )",
              "the access library's Export does nothing while no library is chosen"},
-            {R"(^silent button: .*AccessSnapInfoShow > .*#CommandLiveBtn )",
-             "asks the library to play the card's channel: the pane shows the stream as the "
-             "library's events arrive, after the walk looked"},
         };
         return list;
     }

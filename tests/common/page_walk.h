@@ -4,9 +4,11 @@
 // meets it: every visible button shows a text or a picture (an icon, or a
 // picture of the skin's style sheet that actually loads); every label,
 // button, combo box, edit, tab, table heading and shown cell shows its whole
-// text in the room it has, unless it is elided with the whole text in its
-// tool tip; every picture is drawn at its own aspect and whole; and a page
-// in another language shows no English text its language file translates.
+// text in the room it has (a text cut with its whole text in its tool tip is
+// a fault too, except in a label made to cut, ElidedLabel; the walks' list
+// names the other places where a design fixes the room); every picture is
+// drawn at its own aspect and whole; and a page in another language shows
+// no English text its language file translates.
 //
 // PageWalk then clicks the page's buttons and checks, then closes, every
 // window they open (modal dialogs run their own loop: a timer reaches them),
@@ -18,6 +20,7 @@
 #include "service_manager.h"
 #include "video/video_play.h"
 #include "video/video_play_widget.h"
+#include "widgets/elided_label.h"
 #include "widgets/model_ex.h"
 #include "widgets/show_picture_widget.h"
 
@@ -307,13 +310,33 @@ inline bool elidedWithTip(const QString& shown, const QString& tip)
     return isElided(shown) && !tip.trimmed().isEmpty();
 }
 
-// A text elided without its whole text in the tool tip: what it hides is lost.
-inline QString elidedWithoutTip(const QWidget* w, const QString& shown, const QString& tip)
+// A widget made to cut its text: a label of one line in room a design
+// fixes, with its whole text in its tool tip. Any other widget that cuts
+// has room to find, or is on the walk's list with its reason.
+inline bool cutsByDesign(const QWidget* w, const QString& tip)
 {
-    if (!isElided(shown) || !tip.trimmed().isEmpty())
+    const auto* e = qobject_cast<const ElidedLabel*>(w);
+    return e && !tip.isEmpty() && tip == e->WholeText();
+}
+
+// What a text cut to its room hides shows only to a pointer that rests on
+// it: where the text is not cut by design, that is a fault of its own.
+inline QString onlyInTip(const QString& cut)
+{
+    return cut + QStringLiteral(", whole only in its tool tip");
+}
+
+// An elided text: without its whole text in the tool tip what it hides is
+// lost; with it, it passes only where the widget cuts by design.
+inline QString elidedCut(const QWidget* w, const QString& shown, const QString& tip)
+{
+    if (!isElided(shown) || cutsByDesign(w, tip))
         return QString();
-    return QStringLiteral("cut text: %1 \"%2\" is elided without its whole text in the tool tip")
-        .arg(widgetPath(w), shown);
+    if (tip.trimmed().isEmpty())
+        return QStringLiteral(
+                   "cut text: %1 \"%2\" is elided without its whole text in the tool tip")
+            .arg(widgetPath(w), shown);
+    return onlyInTip(QStringLiteral("cut text: %1 \"%2\" is elided").arg(widgetPath(w), shown));
 }
 
 inline QString cutMessage(const QWidget* w, const QString& text, int need, int room)
@@ -376,7 +399,7 @@ inline QString cutLabel(const QLabel* l)
             .arg(widgetPath(l), plain)
             .arg(needH)
             .arg(shown.height());
-    return elidedWithoutTip(l, plain, l->toolTip());
+    return elidedCut(l, plain, l->toolTip());
 }
 
 inline QString cutButton(QAbstractButton* b)
@@ -413,7 +436,7 @@ inline QString cutButton(QAbstractButton* b)
     const int room = qMin(cr.width(), (cr & clip).width());
     if (need > room + 1)
         return cutMessage(b, text, need, room);
-    return elidedWithoutTip(b, text, b->toolTip());
+    return elidedCut(b, text, b->toolTip());
 }
 
 inline QString cutCombo(QComboBox* c)
@@ -460,11 +483,13 @@ inline QString cutEdit(QLineEdit* e)
     // The edit keeps two pixels free on either side of its text.
     const int room = qMin(r.width(), (r & clip).width()) - 4;
     const int need = QFontMetrics(e->font()).horizontalAdvance(text);
-    // An edit scrolls its text; one that cannot show it whole names it in
-    // its tool tip (a path, say).
-    if (need > room + 1 && e->toolTip() != text)
-        return cutMessage(e, text, need, room);
-    return QString();
+    if (need <= room + 1)
+        return QString();
+    // An edit scrolls its text: the whole text in its tool tip (a path, say)
+    // still hides what the operator reads.
+    if (e->toolTip() == text)
+        return onlyInTip(cutMessage(e, text, need, room));
+    return cutMessage(e, text, need, room);
 }
 
 // A tab bar's initStyleOption is protected: reached through a pointer to
@@ -492,9 +517,11 @@ inline QStringList cutTabs(QTabBar* bar)
         TabBarOptions::of(bar, &opt, i);
         const QRect r = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
         const int need = QFontMetrics(bar->font()).horizontalAdvance(text);
-        const bool tipWhole = !bar->tabToolTip(i).isEmpty() && bar->elideMode() != Qt::ElideNone;
-        if (need > r.width() + 1 && !tipWhole)
-            out << cutMessage(bar, text, need, r.width());
+        if (need <= r.width() + 1)
+            continue;
+        const bool tipWhole = bar->tabToolTip(i) == text && bar->elideMode() != Qt::ElideNone;
+        out << (tipWhole ? onlyInTip(cutMessage(bar, text, need, r.width()))
+                         : cutMessage(bar, text, need, r.width()));
     }
     return out;
 }
@@ -682,12 +709,16 @@ inline QStringList cutCells(QAbstractItemView* view)
                 font = f.value<QFont>();
             const int need = QFontMetrics(font).horizontalAdvance(text);
             const int room = cellRoom(view, i, cell);
-            if (need > room + 1 && !cellTipWhole(view, i, text))
-                out << QStringLiteral(
-                           "cut text: %1 cell \"%2\" needs %3 px, has %4 and no tool tip")
-                           .arg(widgetPath(view), text)
-                           .arg(need)
-                           .arg(room);
+            if (need <= room + 1)
+                continue;
+            const QString cut = QStringLiteral("cut text: %1 cell \"%2\" needs %3 px, has %4")
+                                    .arg(widgetPath(view), text)
+                                    .arg(need)
+                                    .arg(room);
+            // A column of long free text (names, remarks) may cut by design:
+            // the walk's list names those columns.
+            out << (cellTipWhole(view, i, text) ? onlyInTip(cut)
+                                                : cut + QStringLiteral(" and no tool tip"));
         }
         if (auto* tree = qobject_cast<QTreeView*>(view))
             row = tree->indexBelow(row);

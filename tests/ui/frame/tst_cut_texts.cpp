@@ -13,6 +13,7 @@
 #include "emap/map_playback_dlg.h"
 #include "face/face_record_pages.h"
 #include "face/face_snap_info_wdt.h"
+#include "frame_walk.h"
 #include "imports/face_import_dlg.h"
 #include "imports/face_lib_member_dlg.h"
 #include "imports/face_person_csv.h"
@@ -303,7 +304,11 @@ private slots:
             QFAIL("the window did not show what the row looks at");
         if (shown.text) {
             QVERIFY(shown.text->isVisible());
-            const QStringList cut = HalvernTest::cutTexts(shown.text);
+            QStringList cut = HalvernTest::cutTexts(shown.text);
+            // Where a design fixes the width, a text cut with its whole text
+            // in the tool tip passes where the walks' list says so.
+            if (shown.widthFixed)
+                cut = HalvernTest::FrameWalk::allowedOut(cut);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
             if (shown.widthFixed)
                 return;

@@ -334,6 +334,9 @@ private slots:
                 history->findChild<QPushButton*>(QStringLiteral("queryBtn"))->click();
                 QTRY_VERIFY(int(history->RecordInfo()->Total()) >= alarmsRaised);
                 HalvernTest::deliverLibraryEvents();
+                // The alarms found show their source and type whole.
+                const QStringList cut = HalvernTest::cutCellsIn(history);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
             }
             if (shot.search) {
                 QAbstractButton* week = shownButton(page, QStringLiteral("Last 7 days"));

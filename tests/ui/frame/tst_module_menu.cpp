@@ -10,9 +10,11 @@
 #include "frame/module_btn.h"
 #include "frame/module_tab.h"
 #include "frame/window_state.h"
+#include "page_walk.h"
 #include "service_manager.h"
 #include "sessions.h"
 #include "sim_site.h"
+#include "skin_switch.h"
 #include "svc_rights.h"
 #include "test_env.h"
 
@@ -289,17 +291,27 @@ private slots:
         QCOMPARE(button->HoverState(), 0);
     }
 
-    void longNamesAreElidedInTheTile()
+    // A module's name shows whole in its menu tile, on two lines where it
+    // is longer than the tile is wide.
+    void namesShowWholeInTheTile_data()
     {
-        // "Mixed-Traffic Detection" is wider than 100 pixels, "View" is not.
-        IconBtn wide(PAGE_BTN_MIX_DETECTION);
-        QVERIFY(wide.MenuNameText() != ModuleBtn::GetBtnName(PAGE_BTN_MIX_DETECTION));
-        QVERIFY(wide.MenuNameText().endsWith(QChar(0x2026)));
-        QCOMPARE(wide.findChild<QLabel*>("lblNameMenu")->toolTip(),
-                 ModuleBtn::GetBtnName(PAGE_BTN_MIX_DETECTION));
-        IconBtn narrow(PAGE_BTN_VIEW);
-        QCOMPARE(narrow.MenuNameText(), ModuleBtn::GetBtnName(PAGE_BTN_VIEW));
-        QVERIFY(narrow.findChild<QLabel*>("lblNameMenu")->toolTip().isEmpty());
+        QTest::addColumn<int>("button");
+        QTest::newRow("Mixed-Traffic Detection") << int(PAGE_BTN_MIX_DETECTION);
+        QTest::newRow("Device Management") << int(PAGE_BTN_DEV_MANAGE);
+        QTest::newRow("View") << int(PAGE_BTN_VIEW);
+    }
+    void namesShowWholeInTheTile()
+    {
+        QFETCH(int, button);
+        MenuWdt menu;
+        menu.setStyleSheet(HalvernTest::skinSheet(QStringLiteral("style_black.qss")));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        IconBtn& tile = *menu.Tile(button);
+        QVERIFY(tile.isVisible());
+        QCOMPARE(tile.MenuNameText(), ModuleBtn::GetBtnName(button));
+        const QStringList cut = HalvernTest::cutTexts(&menu);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void buttonPictures_data()
