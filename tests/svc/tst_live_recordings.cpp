@@ -6,6 +6,8 @@
 
 #include "download_recorder.h"
 #include "live_camera.h"
+#include "media/kept_recordings.h"
+#include "media/live_stream.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_probe.h"
@@ -281,6 +283,121 @@ private slots:
         QVERIFY2(order.reordered > order.packets / 3, qPrintable(QString::number(order.reordered)));
         const QString complaints = decodeComplaints(path);
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
+    }
+
+    // What nothing shows is not decoded. A pane hidden while it records
+    // (another page shown) decodes no picture, while its recording grows on
+    // and a snapshot of it is still the camera's picture; shown again, it
+    // decodes from the last key frame and paints at once. A pane that never
+    // showed records at the stream's own size (taken from its parameter
+    // sets), and a stream read for the centre alone decodes nothing at all.
+    void hiddenStreamsRecordWithoutDecoding()
+    {
+        RtspServer::Stream stream{QStringLiteral("/live"), QStringLiteral("h264"),
+                                  QSize(480, 270),         25,
+                                  QStringLiteral("red"),   {}};
+        stream.bframes = true;
+        stream.gop = 2.0;
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(480, 270))});
+        setLocalFormat(0);
+        const auto decoded = [](N_HWND h) {
+            svc::media::LiveStatistics st;
+            return svc::media::liveStatistics(h, st) ? st.decoded : -1;
+        };
+        const auto partSize = [this] {
+            const QStringList parts = filesIn(m_local, QStringLiteral(".mp4.part"));
+            return parts.size() == 1 ? QFileInfo(m_local + parts.first()).size() : qint64(-1);
+        };
+        // The file is written out at each key frame: grown through n more.
+        const auto growsThrough = [&partSize](int n) {
+            for (int i = 0; i < n; ++i) {
+                const qint64 from = partSize();
+                if (!QTest::qWaitFor([&] { return partSize() > from; }, 15000))
+                    return false;
+            }
+            return true;
+        };
+        {
+            LivePane pane(QSize(240, 135));
+            QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(pane.widget), Qt::red), 15000);
+            QCOMPARE(manager()->AvStartRecord(pane.h), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(partSize() > 0, 15000);
+
+            pane.widget.hide();
+            // What was on its way when the pane went: one picture at most.
+            QVERIFY(growsThrough(1));
+            const qint64 hidden = decoded(pane.h);
+            // Two key frames on: the file grows, nothing is decoded.
+            QVERIFY(growsThrough(2));
+            QCOMPARE(decoded(pane.h), hidden);
+
+            QString snapshot;
+            QCOMPARE(manager()->AvSnapshot(pane.h, 0, snapshot), 0);
+            const QImage picture(snapshot);
+            QCOMPARE(picture.size(), QSize(480, 270));
+            QVERIFY(nearColour(picture.pixelColor(240, 135), Qt::red));
+            QVERIFY(decoded(pane.h) > hidden);
+
+            pane.widget.show();
+            QTRY_VERIFY_WITH_TIMEOUT(decoded(pane.h) > hidden + 25, 15000);
+            QTRY_VERIFY(nearColour(liveMiddle(pane.widget), Qt::red));
+            QCOMPARE(manager()->AvStopRecord(pane.h), 0);
+            QTRY_COMPARE(pane.events.count(69, -1), 1);
+        }
+        QStringList files = filesIn(m_local, QStringLiteral(".mp4"));
+        QCOMPARE(files.size(), 1);
+        VideoProbe probe = probeVideo(m_local + files.first());
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.size, QSize(480, 270));
+        QCOMPARE(decodeComplaints(m_local + files.first()), QString());
+
+        // Never shown: played and recorded hidden.
+        QVERIFY(QFile::remove(m_local + files.first()));
+        {
+            LivePane pane(QSize(240, 135));
+            pane.widget.hide();
+            QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(liveStatus(pane.h).nPlaying != 0, 15000);
+            QCOMPARE(manager()->AvStartRecord(pane.h), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(partSize() > 0, 15000);
+            QVERIFY(growsThrough(2));
+            QCOMPARE(decoded(pane.h), qint64(0));
+            QCOMPARE(manager()->AvStopRecord(pane.h), 0);
+            QTRY_COMPARE(pane.events.count(69, -1), 1);
+        }
+        files = filesIn(m_local, QStringLiteral(".mp4"));
+        QCOMPARE(files.size(), 1);
+        probe = probeVideo(m_local + files.first());
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.size, QSize(480, 270));
+        QVERIFY2(probe.duration >= 1.0, qPrintable(QString::number(probe.duration)));
+
+        // The centre's stream of a schedule: no pane at all.
+        const QString centre = HalvernTest::dataDir()
+                               + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
+        char byte = 0;
+        const auto key = reinterpret_cast<N_HWND>(&byte);
+        svc::media::startHeadlessStream(key, m_camera, 0);
+        QVERIFY(svc::media::startKeptRecording(key, m_camera));
+        const auto centrePart = [&centre] {
+            const QStringList parts = filesIn(centre, QStringLiteral(".ts.part"));
+            return parts.size() == 1 ? QFileInfo(centre + parts.first()).size() : qint64(-1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(centrePart() > 0, 15000);
+        for (int i = 0; i < 2; ++i) {
+            const qint64 from = centrePart();
+            QTRY_VERIFY_WITH_TIMEOUT(centrePart() > from, 15000);
+        }
+        svc::media::LiveStatistics headless;
+        QVERIFY(svc::media::liveStatistics(key, headless));
+        QVERIFY(headless.up && headless.frameRate > 0);
+        QCOMPARE(headless.decoded, qint64(0));
+        QVERIFY(svc::media::endKeptRecording(key));
+        svc::media::stopLiveStream(key);
     }
 
     // The camera drops while the pane records: the file is finished where

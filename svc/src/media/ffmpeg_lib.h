@@ -49,6 +49,9 @@ namespace media {
     X(av_packet_ref)                                                                               \
     X(av_packet_rescale_ts)                                                                        \
     X(av_packet_unref)                                                                             \
+    X(av_parser_close)                                                                             \
+    X(av_parser_init)                                                                              \
+    X(av_parser_parse2)                                                                            \
     X(av_read_frame)                                                                               \
     X(av_rescale_q)                                                                                \
     X(av_seek_frame)                                                                               \

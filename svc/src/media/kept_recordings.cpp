@@ -17,10 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -76,24 +78,59 @@ void keptUnlist(long long row)
     });
 }
 
+// Who hears a channel's pieces begin and end: each holder's own ear, by its
+// handle. Taken on the stream's thread with the recording's lock held, and
+// never with another lock under it.
+struct KeptEars
+{
+    std::mutex mutex;
+    bool writing = false; // a piece is being written
+    std::map<N_HWND, std::function<void(bool)>> ears;
+
+    void heard(bool on)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        writing = on;
+        for (auto& e : ears)
+            e.second(on);
+    }
+};
+
+// A channel's recording on the centre. One piece at a time a channel,
+// whoever asks for it: a pane's hand-started recording and the schedule's
+// at once are one recording, so that the timeline, playback and a download
+// find the channel's time once, not twice over. It is written from the
+// stream of the holder that started it (source); when that one lets go
+// while others hold it, the piece ends there and the next begins at the
+// next key frame of another holder's stream.
+struct KeptChannel
+{
+    N_HWND source = nullptr;
+    std::shared_ptr<LiveRecording> recording;
+    std::shared_ptr<KeptEars> ears = std::make_shared<KeptEars>();
+    std::vector<N_HWND> holders; // in the order they came, the source among them
+};
+
 struct KeptRecordings : FamilyState
 {
     explicit KeptRecordings(Core&) {}
     ~KeptRecordings() override { stop(); }
     void stop() override
     {
-        std::map<N_HWND, std::shared_ptr<LiveRecording>> all;
+        std::map<CHN_ID, KeptChannel> all;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            all.swap(running);
+            all.swap(channels);
+            holders.clear();
         }
-        for (auto& r : all) {
-            removeLiveSink(r.first, r.second);
-            r.second->close();
+        for (auto& c : all) {
+            removeLiveSink(c.second.source, c.second.recording);
+            c.second.recording->close();
         }
     }
     std::mutex mutex;
-    std::map<N_HWND, std::shared_ptr<LiveRecording>> running;
+    std::map<CHN_ID, KeptChannel> channels;
+    std::map<N_HWND, CHN_ID> holders; // each holder's channel
 };
 
 } // namespace
@@ -147,12 +184,12 @@ int firstPiece(const std::vector<KeptPiece>& pieces, QString& path, double& base
     return SvcErr::OK;
 }
 
-bool startKeptRecording(N_HWND hWnd, CHN_ID chnId, std::function<void(bool)> writing)
+namespace {
+
+// A recording of the channel's stream on the centre, whose pieces' begins
+// and ends ears hears.
+std::shared_ptr<LiveRecording> keptRecordingOf(CHN_ID chnId, const std::shared_ptr<KeptEars>& ears)
 {
-    KeptRecordings& all = core().family<KeptRecordings>();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    if (all.running.count(hWnd))
-        return true;
     auto rows = std::make_shared<KeptRows>();
     LiveRecording::Setup setup;
     setup.container = Container::Ts;
@@ -187,11 +224,9 @@ bool startKeptRecording(N_HWND hWnd, CHN_ID chnId, std::function<void(bool)> wri
         if (it != rows->rows.end() && it->second > 0)
             keptSetEnd(it->second, endOf(p));
     };
-    if (writing)
-        setup.begun = [writing](const LiveRecording::Piece&) { writing(true); };
-    setup.finished = [rows, endOf, chnId, writing](const LiveRecording::Piece& p, bool whole) {
-        if (writing)
-            writing(false);
+    setup.begun = [ears](const LiveRecording::Piece&) { ears->heard(true); };
+    setup.finished = [rows, endOf, chnId, ears](const LiveRecording::Piece& p, bool whole) {
+        ears->heard(false);
         long long row = -1;
         {
             std::lock_guard<std::mutex> rowLock(rows->mutex);
@@ -215,10 +250,38 @@ bool startKeptRecording(N_HWND hWnd, CHN_ID chnId, std::function<void(bool)> wri
             keptUnlist(row);
         }
     };
-    auto recording = std::make_shared<LiveRecording>(std::move(setup));
-    if (!addLiveSink(hWnd, recording))
-        return false;
-    all.running[hWnd] = recording;
+    return std::make_shared<LiveRecording>(std::move(setup));
+}
+
+} // namespace
+
+bool startKeptRecording(N_HWND hWnd, CHN_ID chnId, std::function<void(bool)> writing)
+{
+    KeptRecordings& all = core().family<KeptRecordings>();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    if (all.holders.count(hWnd))
+        return true;
+    auto it = all.channels.find(chnId);
+    if (it == all.channels.end()) {
+        KeptChannel kept;
+        kept.recording = keptRecordingOf(chnId, kept.ears);
+        if (!addLiveSink(hWnd, kept.recording))
+            return false;
+        kept.source = hWnd;
+        it = all.channels.emplace(chnId, std::move(kept)).first;
+    } else {
+        svcLog(2, "svc/media", __LINE__,
+               QStringLiteral("Centre recording of channel [%1] joins the one running").arg(chnId));
+    }
+    it->second.holders.push_back(hWnd);
+    all.holders[hWnd] = chnId;
+    if (writing) {
+        KeptEars& ears = *it->second.ears;
+        std::lock_guard<std::mutex> earsLock(ears.mutex);
+        ears.ears[hWnd] = writing;
+        if (ears.writing)
+            writing(true); // joins a piece being written
+    }
     return true;
 }
 
@@ -228,17 +291,46 @@ bool endKeptRecording(N_HWND hWnd)
     if (!c)
         return false;
     KeptRecordings& all = c->family<KeptRecordings>();
-    std::shared_ptr<LiveRecording> recording;
+    std::lock_guard<std::mutex> lock(all.mutex);
+    auto held = all.holders.find(hWnd);
+    if (held == all.holders.end())
+        return false;
+    const CHN_ID chnId = held->second;
+    all.holders.erase(held);
+    auto it = all.channels.find(chnId);
+    if (it == all.channels.end())
+        return true;
+    KeptChannel& kept = it->second;
+    kept.holders.erase(std::remove(kept.holders.begin(), kept.holders.end(), hWnd),
+                       kept.holders.end());
     {
-        std::lock_guard<std::mutex> lock(all.mutex);
-        auto it = all.running.find(hWnd);
-        if (it == all.running.end())
-            return false;
-        recording = it->second;
-        all.running.erase(it);
+        KeptEars& ears = *kept.ears;
+        std::lock_guard<std::mutex> earsLock(ears.mutex);
+        auto ear = ears.ears.find(hWnd);
+        if (ear != ears.ears.end()) {
+            if (ears.writing)
+                ear->second(false); // no longer its piece
+            ears.ears.erase(ear);
+        }
     }
-    removeLiveSink(hWnd, recording);
-    recording->close();
+    if (kept.source != hWnd)
+        return true; // the others' piece goes on
+    removeLiveSink(hWnd, kept.recording);
+    kept.recording->close();
+    // Handed over to the next holder's stream: its piece starts at that
+    // stream's next key frame, after the one just finished rather than
+    // over its end.
+    while (!kept.holders.empty()) {
+        const N_HWND next = kept.holders.front();
+        kept.recording = keptRecordingOf(chnId, kept.ears);
+        if (addLiveSink(next, kept.recording, false)) {
+            kept.source = next;
+            return true;
+        }
+        kept.holders.erase(kept.holders.begin()); // its stream is gone
+        all.holders.erase(next);
+    }
+    all.channels.erase(it);
     return true;
 }
 

@@ -3,11 +3,10 @@
 // The packets of a live stream as its recordings take them: the interface
 // the stream (live_stream.h) and the recordings it feeds (live_sinks.h) share.
 
-#include <QtGlobal>
+#include <QSize>
 
 struct AVPacket;
 struct AVStream;
-struct AVCodecContext;
 
 namespace svc {
 namespace media {
@@ -17,10 +16,9 @@ class LivePacketSink
 {
 public:
     virtual ~LivePacketSink() = default;
-    // A packet of the stream's video, in its stream's time base; decoder
-    // holds the codec's size as far as it has seen.
-    virtual void packet(const AVPacket* packet, const AVStream* stream,
-                        const AVCodecContext* decoder) = 0;
+    // A packet of the stream's video, in its stream's time base; size: the
+    // pictures' as far as the stream has seen (empty while unknown).
+    virtual void packet(const AVPacket* packet, const AVStream* stream, const QSize& size) = 0;
     // The stream dropped: what is being written ends, whole.
     virtual void lost() = 0;
     // A packet of the stream's sound, in its stream's time base.

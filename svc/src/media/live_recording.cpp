@@ -28,8 +28,7 @@ LiveRecording::~LiveRecording()
     close();
 }
 
-void LiveRecording::packet(const AVPacket* packet, const AVStream* stream,
-                           const AVCodecContext* decoder)
+void LiveRecording::packet(const AVPacket* packet, const AVStream* stream, const QSize& size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_ended)
@@ -57,9 +56,8 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream,
             m_setup.begun(m_piece);
     }
     m_ageMs = 0;
-    const int rc = m_writer.write(packet, stream->codecpar, decoder ? decoder->width : 0,
-                                  decoder ? decoder->height : 0, stream->time_base.num,
-                                  stream->time_base.den);
+    const int rc = m_writer.write(packet, stream->codecpar, size.width(), size.height(),
+                                  stream->time_base.num, stream->time_base.den);
     if (rc != 0) {
         finishLocked();
         m_ended = true;

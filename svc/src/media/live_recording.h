@@ -49,8 +49,7 @@ public:
     explicit LiveRecording(Setup setup);
     ~LiveRecording() override;
 
-    void packet(const AVPacket* packet, const AVStream* stream,
-                const AVCodecContext* decoder) override;
+    void packet(const AVPacket* packet, const AVStream* stream, const QSize& size) override;
     void lost() override;
     void sound(const AVPacket* packet, const AVStream* stream) override;
     void replayFrom(qint64 ageMs) override;

@@ -42,12 +42,12 @@ LiveSinks::~LiveSinks()
     clearLocked();
 }
 
-void LiveSinks::add(const std::shared_ptr<LivePacketSink>& sink)
+void LiveSinks::add(const std::shared_ptr<LivePacketSink>& sink, bool replay)
 {
     if (!sink)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_joining.push_back(sink);
+    (replay ? m_joining : m_sinks).push_back(sink);
 }
 
 void LiveSinks::remove(const std::shared_ptr<LivePacketSink>& sink)
@@ -95,7 +95,7 @@ void LiveSinks::holdLocked(const AVPacket* packet, const AVStream* stream, bool 
     m_held.push_back(h);
 }
 
-void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const AVCodecContext* decoder)
+void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const QSize& size)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_joining.empty()) {
@@ -107,7 +107,7 @@ void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const AVCo
                 sink->replayFrom(now - m_held.front().atMs);
                 for (const Held& h : m_held) {
                     if (h.video)
-                        sink->packet(h.packet, h.stream, decoder);
+                        sink->packet(h.packet, h.stream, size);
                     else
                         sink->sound(h.packet, h.stream);
                 }
@@ -118,7 +118,7 @@ void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const AVCo
     }
     holdLocked(packet, stream, true);
     for (const auto& sink : m_sinks)
-        sink->packet(packet, stream, decoder);
+        sink->packet(packet, stream, size);
 }
 
 void LiveSinks::sound(const AVPacket* packet, const AVStream* stream)

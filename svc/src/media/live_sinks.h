@@ -8,14 +8,13 @@
 // holds at least what was asked of it. A recording added is handed what is
 // held on the stream's thread, before the next packet.
 
-#include <QtGlobal>
+#include <QSize>
 
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-struct AVCodecContext;
 struct AVPacket;
 struct AVStream;
 
@@ -32,12 +31,14 @@ public:
     LiveSinks(const LiveSinks&) = delete;
     LiveSinks& operator=(const LiveSinks&) = delete;
 
-    void add(const std::shared_ptr<LivePacketSink>& sink);
+    // replay: the sink is handed what is held first; without, it starts
+    // with the next packet.
+    void add(const std::shared_ptr<LivePacketSink>& sink, bool replay = true);
     // After it returns the sink is handed nothing more.
     void remove(const std::shared_ptr<LivePacketSink>& sink);
 
     // On the stream's thread: a packet of its video and of its sound.
-    void video(const AVPacket* packet, const AVStream* stream, const AVCodecContext* decoder);
+    void video(const AVPacket* packet, const AVStream* stream, const QSize& size);
     void sound(const AVPacket* packet, const AVStream* stream);
     // The stream dropped: the sinks end their pieces, nothing is held.
     void lost();

@@ -58,6 +58,9 @@ constexpr int kLiveSocketTimeoutMs = 3000;
 constexpr std::chrono::milliseconds kLivePaneSizeWait(250);
 // How often a running stream makes sure its pane still shows its slot.
 constexpr std::chrono::seconds kLiveSlotCheck(1);
+// How long a snapshot of a stream that nothing shows waits for its picture:
+// more than a camera's longest distance of key frames.
+constexpr std::chrono::seconds kLiveSnapshotWait(5);
 
 struct LiveStream
 {
@@ -86,6 +89,12 @@ struct LiveStream
     std::deque<std::pair<LiveClock::time_point, int>> bytes; // of the last two seconds
     std::shared_ptr<AVFrame> newest;                         // the newest decoded picture
     QSize paneSize;
+    // Whether its pictures are decoded now (a pane shows them), and how
+    // many were; a snapshot of a stream read without decoding asks for
+    // one (pictureWanted) and waits on cv.
+    bool decoding = false;
+    qint64 decoded = 0; // across its openings
+    bool pictureWanted = false;
 
     LiveSinks sinks;
 };
@@ -366,6 +375,55 @@ std::unique_ptr<PaneOutput> outputFor(LiveStream& s)
     return slot ? std::make_unique<PaneOutput>(slot) : nullptr;
 }
 
+// The pane may have let the slot go (its play dropped and came back
+// meanwhile, or the drawing was brought in line from elsewhere): the
+// pictures go to the one it shows.
+void followSlot(LiveStream& s, std::unique_ptr<PaneOutput>& output)
+{
+    Core* c = existingCore();
+    if (!c || c->family<FrameEngine>().slot(s.hWnd) == output->slot())
+        return;
+    PlayCtrl ctrl;
+    if (c->family<PlayRegistry>().snapshot(s.hWnd, ctrl) && ctrl.playing && ctrl.chnId == s.chnId
+        && ctrl.state == PlayState::LIVE) {
+        output->finish();
+        output = std::make_unique<PaneOutput>(attachSlot(s));
+        syncDrawing(s.hWnd);
+    }
+}
+
+// A picture came (decoded, or read on without decoding), at now.
+// decodedBefore: what the stream decoded before this opening.
+void notePicture(LiveStream& s, VideoReader& reader, LiveClock::time_point now, bool decoded,
+                 qint64 decodedBefore)
+{
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (decoded) {
+        reader.holdPicture(s.newest);
+        s.decoded = decodedBefore + reader.picturesDecoded();
+        if (s.pictureWanted) {
+            s.pictureWanted = false;
+            s.cv.notify_all();
+        }
+    }
+    s.codec = reader.codecName();
+    s.width = reader.width();
+    s.height = reader.height();
+    s.pictures.push_back(now);
+    dropOlderThanTwoSeconds(s, now);
+}
+
+// Whether the stream's pictures are decoded now: while its pane shows them,
+// or a snapshot waits for one. A pane that is hidden, and a stream read for
+// its recordings alone, pass its packets on undecoded.
+bool decodingWanted(LiveStream& s, const PaneOutput* output)
+{
+    if (output && !output->size().isEmpty())
+        return true;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.pictureWanted;
+}
+
 // Reads and shows the opened stream until it drops or the stream is stopped;
 // announced: the pictures' size as the camera's profile gives it.
 void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced,
@@ -378,40 +436,38 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
     if (output)
         output->prepare(reader, announced);
     bool first = true;
+    bool decoding = decodingWanted(s, output.get());
+    qint64 decodedBefore = 0;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.decoding = decoding;
+        decodedBefore = s.decoded;
+    }
     auto checkedAt = LiveClock::now();
     double sec = 0;
-    while (!s.stopping && reader.decode(sec)) {
-        const auto now = LiveClock::now();
-        {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            reader.holdPicture(s.newest);
-            s.codec = reader.codecName();
-            s.width = reader.width();
-            s.height = reader.height();
-            s.pictures.push_back(now);
-            dropOlderThanTwoSeconds(s, now);
+    while (!s.stopping) {
+        if (output && LiveClock::now() - checkedAt >= kLiveSlotCheck) {
+            checkedAt = LiveClock::now();
+            followSlot(s, output);
         }
+        const bool wanted = decodingWanted(s, output.get());
+        if (wanted != decoding) {
+            // Shown again: decoding goes on from the last key frame, whose
+            // packets the reader kept, instead of waiting for the next.
+            if (wanted)
+                reader.resumeDecoding();
+            decoding = wanted;
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.decoding = decoding;
+        }
+        if (!(decoding ? reader.decode(sec) : reader.pass()))
+            break;
+        notePicture(s, reader, LiveClock::now(), decoding, decodedBefore);
         if (first) {
             streamUp(s);
         }
-        // The pane may have let the slot go (its play dropped and came back
-        // meanwhile, or the drawing was brought in line from elsewhere):
-        // the pictures go to the one it shows.
-        if (output && now - checkedAt >= kLiveSlotCheck) {
-            checkedAt = now;
-            Core* c = existingCore();
-            if (c && c->family<FrameEngine>().slot(s.hWnd) != output->slot()) {
-                PlayCtrl ctrl;
-                if (c->family<PlayRegistry>().snapshot(s.hWnd, ctrl) && ctrl.playing
-                    && ctrl.chnId == s.chnId && ctrl.state == PlayState::LIVE) {
-                    output->finish();
-                    output = std::make_unique<PaneOutput>(attachSlot(s));
-                    syncDrawing(s.hWnd);
-                }
-            }
-        }
-        // Hidden (no size): decoded for recordings and snapshots only.
-        const QSize size = output ? output->size() : QSize();
+        // Hidden (no size): decoded for a snapshot only.
+        const QSize size = decoding && output ? output->size() : QSize();
         if (!size.isEmpty()) {
             {
                 std::lock_guard<std::mutex> lock(s.mutex);
@@ -425,6 +481,12 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
             streamAnswers(s, reported);
         }
     }
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.decoding = false;
+        s.pictureWanted = false;
+    }
+    s.cv.notify_all();
     if (output)
         output->finish();
 }
@@ -450,12 +512,12 @@ int openAndPlay(LiveStream& s, LiveStreams* all, bool& reported, bool& played)
     source.stopped = [&s] { return s.stopping.load(); };
     LiveStream* stream = &s;
     reader.setPacketObserver(
-        [stream](const AVPacket* packet, const AVStream* st, const AVCodecContext* dec) {
+        [stream](const AVPacket* packet, const AVStream* st, const QSize& size) {
             {
                 std::lock_guard<std::mutex> lock(stream->mutex);
                 stream->bytes.emplace_back(LiveClock::now(), packet->size);
             }
-            stream->sinks.video(packet, st, dec);
+            stream->sinks.video(packet, st, size);
         });
     reader.setSoundObserver(
         [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
@@ -711,6 +773,7 @@ bool liveStatistics(N_HWND hWnd, LiveStatistics& out)
     out.width = s->width;
     out.height = s->height;
     out.frameRate = int((s->pictures.size() + 1) / 2);
+    out.decoded = s->decoded;
     qint64 bytes = 0;
     for (const auto& b : s->bytes)
         bytes += b.second;
@@ -726,9 +789,24 @@ QImage liveSnapshot(N_HWND hWnd)
         return QImage();
     std::shared_ptr<AVFrame> newest;
     {
-        std::lock_guard<std::mutex> lock(s->mutex);
+        std::unique_lock<std::mutex> lock(s->mutex);
         if (!s->up)
             return QImage();
+        if (!s->decoding) {
+            // Nothing shows its pictures: the stream decodes from its last
+            // key frame to its newest picture for this one, which takes a
+            // moment (a key frame's distance of pictures at most, or the
+            // next key frame when none is kept).
+            s->pictureWanted = true;
+            s->cv.notify_all();
+            const bool came = s->cv.wait_for(lock, kLiveSnapshotWait, [&s] {
+                return !s->pictureWanted || !s->up || s->stopping.load();
+            });
+            if (!came || s->pictureWanted || !s->up) {
+                s->pictureWanted = false;
+                return QImage();
+            }
+        }
         newest = s->newest;
     }
     return pictureOf(newest.get());
@@ -749,13 +827,13 @@ QSize livePaneSize(N_HWND hWnd)
     return it == all->paneSizes.end() ? QSize() : it->second;
 }
 
-bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink)
+bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink, bool replay)
 {
     LiveStreams* all = liveStreams();
     const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
     if (!s || !sink)
         return false;
-    s->sinks.add(sink);
+    s->sinks.add(sink, replay);
     return true;
 }
 

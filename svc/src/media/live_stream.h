@@ -43,6 +43,10 @@ struct LiveStatistics
     int height = 0;
     int frameRate = 0;  // pictures a second, over the last two seconds
     qint64 bitRate = 0; // bits a second, over the last two seconds
+    // Pictures decoded since the stream was started, across its openings:
+    // none while no pane shows it (its packets go to its recordings
+    // undecoded).
+    qint64 decoded = 0;
 };
 
 // Starts the handle's live stream (replacing any): the channel's stream
@@ -70,7 +74,9 @@ QImage liveSnapshot(N_HWND hWnd);
 // The size the handle's pane last drew at; empty when unknown.
 QSize livePaneSize(N_HWND hWnd);
 // Recordings of the handle's stream; false when no live stream runs.
-bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
+// replay: handed first what the stream holds since its last key frame;
+// without, from its next packet on.
+bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink, bool replay = true);
 // After it returns the sink is handed nothing more.
 void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -529,13 +530,27 @@ struct VideoReader::Impl
     bool needKey = false;
     // A live stream: a damaged packet is passed over, not an end.
     std::shared_ptr<LiveInterrupt> live;
-    std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer;
+    std::function<void(const AVPacket*, const AVStream*, const QSize&)> observer;
     int soundIndex = -1; // a live stream's audio track, if it has one
     std::function<void(const AVPacket*, const AVStream*)> soundObserver;
     // A live stream's: its camera's repeated parameter sets, and its
     // pictures gathered from their pieces (null: FFmpeg's parser gathers).
     std::unique_ptr<RepeatedParameterSets> repeats;
     std::unique_ptr<PictureAssembly> assembly;
+    // A live stream's video since its last key frame (references to the
+    // packets read), what decoding goes on from after a time without it;
+    // replay: what of it the decoder is given next.
+    std::deque<AVPacket*> kept;
+    qint64 keptBytes = 0;
+    bool keptOverflow = false; // too much since the key frame: kept again from the next
+    std::deque<AVPacket*> replay;
+    // Read on without decoding (pass()): the pictures' size is the one the
+    // key frames' parameter sets give, found by FFmpeg's parser.
+    bool passing = false;
+    AVCodecParserContext* parser = nullptr;
+    AVCodecContext* parserContext = nullptr;
+    QSize parsed;
+    qint64 decoded = 0; // pictures given
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -563,11 +578,24 @@ struct VideoReader::Impl
     // packet; the sound's on the way go to its observer. 0, or FFmpeg's
     // error.
     int nextVideoPacket();
+    // The packet read last joins the kept run (a key frame starts it again).
+    void keep();
+    static void freeAll(std::deque<AVPacket*>& packets);
+    // The pictures' size as far as it is known.
+    QSize pictureSize() const;
+    // The size a key frame's parameter sets give, into parsed.
+    void parseSize();
 
     ~Impl()
     {
         if (buffers)
             buffers->close();
+        freeAll(kept);
+        freeAll(replay);
+        if (parser)
+            ffmpeg().av_parser_close(parser);
+        if (parserContext)
+            ffmpeg().avcodec_free_context(&parserContext);
         if (!frame && !packet && !dec)
             return;
         ffmpeg().av_frame_free(&frame);
@@ -733,9 +761,119 @@ void VideoReader::setSoundObserver(std::function<void(const AVPacket*, const AVS
 }
 
 void VideoReader::setPacketObserver(
-    std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer)
+    std::function<void(const AVPacket*, const AVStream*, const QSize&)> observer)
 {
     d->observer = std::move(observer);
+}
+
+void VideoReader::Impl::freeAll(std::deque<AVPacket*>& packets)
+{
+    for (AVPacket*& p : packets)
+        ffmpeg().av_packet_free(&p);
+    packets.clear();
+}
+
+void VideoReader::Impl::keep()
+{
+    if (!live)
+        return;
+    if (packet->flags & AV_PKT_FLAG_KEY) {
+        freeAll(kept);
+        keptBytes = 0;
+        keptOverflow = false;
+    } else if (kept.empty() || keptOverflow) {
+        return; // a run starts with a key frame
+    }
+    // Bounded as the recordings' held run is, for a stream that never sends
+    // another key frame.
+    if (kept.size() >= 3000 || keptBytes + packet->size > 48 * 1024 * 1024) {
+        freeAll(kept);
+        keptBytes = 0;
+        keptOverflow = true;
+        return;
+    }
+    AVPacket* ref = ffmpeg().av_packet_alloc();
+    if (!ref || ffmpeg().av_packet_ref(ref, packet) < 0) {
+        ffmpeg().av_packet_free(&ref);
+        return;
+    }
+    keptBytes += packet->size;
+    kept.push_back(ref);
+}
+
+QSize VideoReader::Impl::pictureSize() const
+{
+    const QSize decoder = dec ? QSize(dec->width, dec->height) : QSize();
+    if ((passing || decoder.isEmpty()) && !parsed.isEmpty())
+        return parsed;
+    return decoder;
+}
+
+void VideoReader::Impl::parseSize()
+{
+    if (!parser) {
+        parser = ffmpeg().av_parser_init(int(dec->codec_id));
+        parserContext = ffmpeg().avcodec_alloc_context3(nullptr);
+        if (!parser || !parserContext)
+            return;
+        parser->flags |= PARSER_FLAG_COMPLETE_FRAMES;
+        // The parameter sets of the stream's announcement, where the key
+        // frames bring none of their own.
+        ffmpeg().avcodec_parameters_to_context(parserContext, in->streams[index]->codecpar);
+    }
+    if (!parserContext)
+        return;
+    uint8_t* out = nullptr;
+    int outSize = 0;
+    ffmpeg().av_parser_parse2(parser, parserContext, &out, &outSize, packet->data, packet->size,
+                              AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+    if (parser->width > 0 && parser->height > 0)
+        parsed = QSize(parser->width, parser->height);
+}
+
+bool VideoReader::pass()
+{
+    if (!d->dec || !d->live)
+        return false;
+    d->passing = true;
+    if (d->nextVideoPacket() < 0)
+        return false;
+    d->live->touch();
+    if (d->packet->flags & AV_PKT_FLAG_KEY)
+        d->parseSize();
+    d->keep();
+    if (d->observer)
+        d->observer(d->packet, d->in->streams[d->index], d->pictureSize());
+    ffmpeg().av_packet_unref(d->packet);
+    return true;
+}
+
+void VideoReader::resumeDecoding()
+{
+    if (!d->dec)
+        return;
+    d->passing = false;
+    ffmpeg().avcodec_flush_buffers(d->dec);
+    Impl::freeAll(d->replay);
+    d->replay.swap(d->kept);
+    d->keptBytes = 0;
+    d->needKey = true;
+    d->skipUntil = -1;
+    if (d->replay.empty())
+        return;
+    // The newest packet kept is the first picture shown; with B-frames the
+    // one of the next packet may be shown before it, and is then decoded
+    // only.
+    const AVStream* s = d->in->streams[d->index];
+    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    const qint64 pts = d->replay.back()->pts;
+    if (pts != AV_NOPTS_VALUE)
+        d->skipUntil = (pts - start) * av_q2d(s->time_base);
+}
+
+qint64 VideoReader::picturesDecoded() const
+{
+    return d->decoded;
 }
 
 QString VideoReader::codecName() const
@@ -800,12 +938,12 @@ double VideoReader::duration() const
 
 int VideoReader::width() const
 {
-    return d->dec ? d->dec->width : 0;
+    return d->pictureSize().width();
 }
 
 int VideoReader::height() const
 {
-    return d->dec ? d->dec->height : 0;
+    return d->pictureSize().height();
 }
 
 int VideoReader::seek(double sec)
@@ -847,6 +985,7 @@ bool VideoReader::decode(double& sec)
         ffmpeg().av_frame_unref(d->frame);
         const int got = ffmpeg().avcodec_receive_frame(d->dec, d->frame);
         if (got == 0) {
+            ++d->decoded;
             const qint64 pts = d->frame->best_effort_timestamp;
             const double t = pts == AV_NOPTS_VALUE ? 0 : (pts - start) * av_q2d(s->time_base);
             // From the key frame before a seek's time up to it: decoded only.
@@ -862,8 +1001,18 @@ bool VideoReader::decode(double& sec)
             return false;
         if (d->flushed)
             return false;
-        // The decoder wants more: the next packet of the video stream.
-        int err = d->nextVideoPacket();
+        // The decoder wants more: the next packet of the video stream, or
+        // of what was kept while it was not decoded.
+        const bool replayed = !d->replay.empty();
+        int err = 0;
+        if (replayed) {
+            AVPacket* next = d->replay.front();
+            d->replay.pop_front();
+            ffmpeg().av_packet_move_ref(d->packet, next);
+            ffmpeg().av_packet_free(&next);
+        } else {
+            err = d->nextVideoPacket();
+        }
         if (err < 0) {
             // A live stream that ends or stops answering has dropped: what
             // its decoder holds is not waited for.
@@ -873,12 +1022,12 @@ bool VideoReader::decode(double& sec)
             ffmpeg().avcodec_send_packet(d->dec, nullptr);
             continue;
         }
-        if (d->live)
+        if (d->live && !replayed)
             d->live->touch();
         const bool key = (d->packet->flags & AV_PKT_FLAG_KEY) != 0;
         if (d->needKey && !key) {
-            if (d->observer)
-                d->observer(d->packet, d->in->streams[d->index], d->dec);
+            if (d->observer && !replayed)
+                d->observer(d->packet, d->in->streams[d->index], d->pictureSize());
             ffmpeg().av_packet_unref(d->packet);
             continue;
         }
@@ -888,8 +1037,9 @@ bool VideoReader::decode(double& sec)
         err = ffmpeg().avcodec_send_packet(d->dec, given);
         if (given != d->packet)
             ffmpeg().av_packet_unref(d->repeats->trimmed);
-        if (d->observer)
-            d->observer(d->packet, d->in->streams[d->index], d->dec);
+        d->keep();
+        if (d->observer && !replayed)
+            d->observer(d->packet, d->in->streams[d->index], d->pictureSize());
         ffmpeg().av_packet_unref(d->packet);
         if (err < 0 && err != AVERROR(EAGAIN) && !d->live)
             return false;

@@ -52,10 +52,11 @@ public:
     // source.name, never under the URL, which may hold credentials).
     int openLive(const LiveSource& source);
     // Called with each packet of the video stream once the decoder has it
-    // (so that the decoder knows the size it announces), before any
-    // picture of it is given: what a recording of the stream copies.
+    // (or pass() read it), before any picture of it is given, with the
+    // pictures' size as far as it is known: what a recording of the stream
+    // copies.
     void setPacketObserver(
-        std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer);
+        std::function<void(const AVPacket*, const AVStream*, const QSize&)> observer);
     // Called with each packet of a live stream's sound, where the camera
     // sends one, as it is read.
     void setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer);
@@ -83,6 +84,19 @@ public:
     // time; picture() converts the decoded one, scaled to size (the file's
     // own size when size is empty).
     bool decode(double& sec);
+    // A live stream read on without decoding (nothing shows its pictures):
+    // its next video packet goes to the observer alone; false when the
+    // stream ends. The pictures' size comes from the parameter sets of its
+    // key frames. The packets since the last key frame are kept whichever
+    // way they were read, so that decoding goes on (resumeDecoding) from
+    // there rather than from the next key frame.
+    bool pass();
+    // The next decode() starts from the kept key frame: what was kept is
+    // decoded first, and the first picture given is the one of the newest
+    // packet kept (those before it are decoded only).
+    void resumeDecoding();
+    // Pictures the decoder has given since the reader was opened.
+    qint64 picturesDecoded() const;
     QImage picture(const QSize& size = QSize());
     // The decoded picture converted, scaled to into's size, straight into
     // into's own memory (a picture a display reads, say): no picture of the

@@ -856,7 +856,10 @@ private slots:
     // shows as it follows one started from the pane. Stopping the pane's own
     // leaves the schedule's, and its mark; the schedule's is not the pane's
     // to stop. While the camera is away no piece is written and no mark
-    // shows; the section cut off on the page takes the mark away.
+    // shows; the section cut off on the page takes the mark away. The two
+    // recordings at once are one: a single piece at a time, the pieces one
+    // after the other, none over another's time (which the timeline showed
+    // twice and a download copied twice).
     void paneMarkFollowsTheScheduledRecording()
     {
         QVERIFY(channel > 0);
@@ -877,6 +880,10 @@ private slots:
         };
         QVERIFY(!marked());
         QCOMPARE(offered(), QStringLiteral("Start Central Recording"));
+        const QStringList piecesBefore = filesEnding(kept, QStringLiteral(".ts"));
+        const QString scheduleStarted =
+            QStringLiteral("Scheduled recording of channel [%1] started").arg(channel);
+        const int startsBefore = streamLogLines().count(scheduleStarted);
 
         act->trigger();
         QCOMPARE(popText(), QStringLiteral("Central recording started."));
@@ -887,9 +894,12 @@ private slots:
         if (!saveSectionFromNow(page))
             QSKIP("The section would run over the camera's midnight");
         QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
-        // The schedule's piece is written beside the pane's.
-        QTRY_VERIFY2_WITH_TIMEOUT(written() == 2, qPrintable(streamLogLines()), 60000);
+        // The schedule's joins the pane's: still one piece.
+        QTRY_VERIFY2_WITH_TIMEOUT(streamLogLines().count(scheduleStarted) > startsBefore,
+                                  qPrintable(streamLogLines()), 60000);
+        QTRY_COMPARE(written(), 1);
 
+        // The pane's stops: the schedule's goes on, from its own stream.
         HalvernTest::resetPop(&host);
         act->trigger();
         QCOMPARE(popText(), QStringLiteral("Central recording stopped."));
@@ -919,6 +929,23 @@ private slots:
         QCOMPARE(written(), 0);
         QCOMPARE(offered(), QStringLiteral("Start Central Recording"));
         live.VideoGrid()->OnCloseAllInThread();
+
+        // Each piece (named by its first picture's moment, in ms) ends
+        // before the next begins.
+        QStringList pieces = filesEnding(kept, QStringLiteral(".ts"));
+        for (const QString& f : piecesBefore)
+            pieces.removeAll(f);
+        QVERIFY2(pieces.size() >= 3, qPrintable(pieces.join(' ')));
+        for (int i = 0; i + 1 < pieces.size(); ++i) {
+            const HalvernTest::VideoProbe piece = HalvernTest::probeVideo(kept + pieces.at(i));
+            QVERIFY2(piece.ok, qPrintable(pieces.at(i)));
+            const qint64 end = pieces.at(i).chopped(3).toLongLong() + qint64(piece.duration * 1000);
+            const qint64 next = pieces.at(i + 1).chopped(3).toLongLong();
+            QVERIFY2(next >= end - 100, qPrintable(QStringLiteral("%1 (%2 s) then %3")
+                                                       .arg(pieces.at(i))
+                                                       .arg(piece.duration)
+                                                       .arg(pieces.at(i + 1))));
+        }
     }
 };
 
