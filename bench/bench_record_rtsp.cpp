@@ -9,29 +9,31 @@
 //   ffmpeg -rtsp_transport tcp -i URL -c copy -f mp4 OUT
 //
 // copy the same streams for a minute. Printed: the client's CPU for
-// recording (its CPU while it plays and records less what playing alone
-// costs for the pictures the panes drew meanwhile) against the processes'
-// sum, the files the recordings left and how many of them ffprobe reads
-// whole, and, after the server is stopped and started again, how long each
-// recording took to begin its next file. Exits non-zero when a pane, a
-// recording or a process did not reach the state it is measured in.
+// recording against the processes' sum, the files the recordings left and
+// how many of them ffprobe reads whole, and, after the server is stopped and
+// started again, how long each recording took to begin its next file. Exits
+// non-zero when a pane, a recording or a process did not reach the state it
+// is measured in.
 //
-// Playing alone is measured for 20 s before the recordings start and again
-// after they stop, and counted per picture drawn. Recording is a few percent
-// of a core beside the panes' decoding, which is nearly all of it: the
-// recorded minute less one window of playing alone, as this program once
-// took it, gave the difference of the two windows' decoding on a loaded
-// machine (a window in which the panes fell behind or caught up) rather than
-// recording, from below nothing to more than twice FFmpeg's between runs.
-// When the two windows of playing alone differ by more than FFmpeg's whole
-// sum, the figure is printed without a verdict: the load, not the
-// recording, would decide it.
+// The recorded minute is measured with the panes hidden, as when the user
+// starts the recordings on the live page and goes to another: a hidden pane
+// decodes nothing, so the client then does what the FFmpeg processes do
+// (reads each stream and writes it out, twice here), and its whole CPU over
+// the minute is what its recordings cost, with nothing taken off it. The
+// panes' decoding beside it, which is nearly all of a shown pane's cost,
+// moved by more than the recordings' whole share between two windows of the
+// same pictures on a loaded machine: a figure of the shown panes less a
+// window of playing alone gave the load's difference, not the recording's.
+// The threads' shares of the minute (/proc/self/task) are printed beside,
+// by name: the streams' "live" threads read, pass on and write; the rest is
+// the GUI and the library's other threads.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_record_rtsp
 //
 // Every run uses a new temporary data folder.
 
 #include "bench_aim.h"
+#include "media/live_stream.h"
 #include "onvif/stream_lookup.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -64,7 +66,7 @@ constexpr int kPanes = 16;
 // encoder serves every client of a stream the same way).
 constexpr int kEncoders = 4;
 constexpr int kRecordSeconds = 60;
-constexpr int kPlaySeconds = 20;
+constexpr int kPlaySeconds = 10;
 
 // The server's streams: the encoders the panes share.
 QStringList serverStreams()
@@ -83,6 +85,18 @@ struct Window
     double pictures = 0;
 };
 
+// Pictures the panes' streams decoded since they were opened, all together.
+qint64 decodedPictures(const std::vector<N_HWND>& panes)
+{
+    qint64 n = 0;
+    for (N_HWND h : panes) {
+        svc::media::LiveStatistics st;
+        if (svc::media::liveStatistics(h, st))
+            n += st.decoded;
+    }
+    return n;
+}
+
 Window measure(CServiceManager* svc, const std::vector<N_HWND>& panes, int seconds)
 {
     Window w;
@@ -98,6 +112,32 @@ Window measure(CServiceManager* svc, const std::vector<N_HWND>& panes, int secon
     w.cpu = (PaneBench::cpuSeconds() - cpu0) / seconds;
     w.pictures /= seconds;
     return w;
+}
+
+// CPU seconds of this process's threads now, summed by their names.
+std::map<std::string, double> threadCpu()
+{
+    std::map<std::string, double> out;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const int open = stat.indexOf('(');
+        const int close = stat.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        // After the name: state is the first; utime and stime the 12th and 13th.
+        if (fields.size() < 13)
+            continue;
+        out[stat.mid(open + 1, close - open - 1).toStdString()] += (fields[11].toDouble()
+                                                                    + fields[12].toDouble())
+                                                                   / tick;
+    }
+    return out;
 }
 
 QStringList filesIn(const QString& folder, const QString& pattern)
@@ -274,13 +314,27 @@ int main(int argc, char** argv)
     for (int i = 0; i < kPanes; ++i)
         handles.push_back(handle(i));
     PaneBench::wait(3000);
-    const Window playBefore = measure(svc, handles, kPlaySeconds);
+    const Window shown = measure(svc, handles, kPlaySeconds);
 
     int started = 0;
     for (int i = 0; i < kPanes; ++i)
         started += svc->AvStartRecord(handle(i)) == 0 && svc->AvStartManualRec(handle(i)) == 0;
+    // The user goes to another page: the panes are hidden, their streams
+    // and recordings go on.
+    window.hide();
     PaneBench::wait(2000);
+    const std::map<std::string, double> threads0 = threadCpu();
+    const qint64 decodedStart = decodedPictures(handles);
     const Window recording = measure(svc, handles, kRecordSeconds);
+    const std::map<std::string, double> threads1 = threadCpu();
+    const qint64 decodedEnd = decodedPictures(handles);
+    double liveThreads = 0;
+    double otherThreads = 0;
+    for (const auto& t : threads1) {
+        auto before = threads0.find(t.first);
+        const double spent = t.second - (before == threads0.end() ? 0 : before->second);
+        (t.first == "live" ? liveThreads : otherThreads) += spent / kRecordSeconds;
+    }
 
     // A drop: every recording finishes its file; the first of the next is
     // timed from the server's return.
@@ -327,14 +381,21 @@ int main(int argc, char** argv)
         svc->AvStopManualRec(handle(i));
     }
     PaneBench::waitUntil([&] { return filesIn(local, QStringLiteral("*.part")).isEmpty(); }, 20000);
+    // Back on the live page: the panes draw again.
+    window.show();
+    const bool drawnAgain = PaneBench::waitUntil(
+        [&] {
+            for (int i = 0; i < kPanes; ++i) {
+                svc::media::LiveStatistics st;
+                if (!svc::media::liveStatistics(handle(i), st) || st.frameRate <= 0)
+                    return false;
+            }
+            return true;
+        },
+        30000);
+    const qint64 decodedBack = decodedPictures(handles);
     PaneBench::wait(2000);
-    const Window playAfter = measure(svc, handles, kPlaySeconds);
-    const double playCpu = (playBefore.cpu + playAfter.cpu) / 2;
-    const double perPicture = playBefore.pictures + playAfter.pictures > 0
-                                  ? (playBefore.cpu + playAfter.cpu)
-                                        / (playBefore.pictures + playAfter.pictures)
-                                  : 0;
-    const double recordCpu = recording.cpu - perPicture * recording.pictures;
+    const bool decodingAgain = decodedPictures(handles) > decodedBack;
     for (int i = 0; i < kPanes; ++i) {
         svc->AvStopPlay(handle(i));
         svc->DetachPlayCtrl(handle(i));
@@ -359,33 +420,27 @@ int main(int argc, char** argv)
     std::printf("bench_record_rtsp: server on cores %s (%d encoders of 1920x1080 H.264 High, "
                 "two B-frames, 25 fps, served as %d streams), this program on the others\n",
                 cores.isEmpty() ? "(the same)" : qPrintable(cores), kEncoders, kPanes);
-    std::printf("client playing %d panes: %.1f%% of a core for %.0f pictures a second before the "
-                "recordings, %.1f%% for %.0f after them; playing and recording each pane "
-                "locally and on the centre: %.1f%% for %.0f pictures a second\n",
-                kPanes, playBefore.cpu * 100, playBefore.pictures, playAfter.cpu * 100,
-                playAfter.pictures, recording.cpu * 100, recording.pictures);
-    std::printf("client: recording %.1f%% of a core (playing alone counted per picture; "
-                "%.1f%% against the two windows' mean); FFmpeg's %d copying processes %.1f%%\n",
-                recordCpu * 100, (recording.cpu - playCpu) * 100, kPanes, ff.cpu * 100);
-    // The two windows of playing alone, each counted per picture and taken at
-    // the recording's pictures, differ by what the machine's load alone moved
-    // the panes' share meanwhile: when that is more than FFmpeg's whole sum,
-    // the recording's share is not told apart from it and has no verdict.
-    const double perBefore = playBefore.pictures > 0 ? playBefore.cpu / playBefore.pictures : 0;
-    const double perAfter = playAfter.pictures > 0 ? playAfter.cpu / playAfter.pictures : 0;
-    const double spread = std::abs(perBefore - perAfter) * recording.pictures;
-    const double ratio = ff.cpu > 0 ? recordCpu / ff.cpu : -1.0;
-    std::printf("playing alone: its two windows differ by %.1f%% of a core at the recorded "
-                "minute's pictures\n",
-                spread * 100);
-    if (ff.cpu > 0 && spread <= ff.cpu)
+    std::printf("client playing %d panes shown: %.1f%% of a core for %.0f pictures a second "
+                "(for comparison; not taken off anything)\n",
+                kPanes, shown.cpu * 100, shown.pictures);
+    std::printf("client recording each of them locally and on the centre, panes hidden: %.1f%% "
+                "of a core for %.0f pictures a second received (the streams' live threads "
+                "%.1f%%, the other threads %.1f%%; %lld pictures decoded in the minute); "
+                "FFmpeg's %d copying processes %.1f%%\n",
+                recording.cpu * 100, recording.pictures, liveThreads * 100, otherThreads * 100,
+                (long long)(decodedEnd - decodedStart), kPanes, ff.cpu * 100);
+    std::printf("the panes shown again: %s, decoding %s\n",
+                drawnAgain ? "all play" : "NOT all play", decodingAgain ? "again" : "NOT again");
+    // A pane that decoded while hidden would put its decoding into the
+    // figure: then there is no figure of the recordings alone.
+    const double ratio = ff.cpu > 0 ? recording.cpu / ff.cpu : -1.0;
+    if (ff.cpu > 0 && decodedEnd == decodedStart)
         printAim("recording 16 streams locally and on the centre, times FFmpeg's processes", ratio,
                  "x", 1.0);
     else
-        std::printf("  %-44s %9.2f x (no verdict: the windows of playing alone differ by more "
-                    "than FFmpeg's sum)\n",
+        std::printf("  %-44s %9.2f x (no verdict: %s)\n",
                     "recording 16 streams locally and on the centre, times FFmpeg's processes",
-                    ratio);
+                    ratio, ff.cpu > 0 ? "the hidden panes decoded" : "FFmpeg's processes ran not");
     std::printf("files: %d of %d read whole by ffprobe (longest %.1f s; %d local before the "
                 "drop); FFmpeg's: %d of %d\n",
                 whole, int(files.size()), longest, before, ff.files, kPanes);
@@ -405,7 +460,7 @@ int main(int argc, char** argv)
     again.kill();
     again.waitForFinished(5000);
     const bool ok = playing && started == kPanes && returned && whole == int(files.size())
-                    && !files.isEmpty() && ff.ok;
+                    && !files.isEmpty() && ff.ok && drawnAgain && decodingAgain;
     if (!ok) {
         std::fprintf(stderr, "not every pane played, recorded and left whole files, or not every "
                              "FFmpeg process copied\n");
