@@ -5,11 +5,18 @@
 #include <QFile>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 #include <sys/stat.h>
+
+#if defined(__GLIBC__) && defined(__linux__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace svc {
 namespace media {
@@ -194,6 +201,44 @@ int openOutputFile(AVFormatContext* out, const QString& path)
     if (err < 0)
         logFailure(__LINE__, QStringLiteral("Cannot write"), path, err);
     return err;
+}
+
+size_t returnZeroPages(void* block)
+{
+#if defined(__GLIBC__) && defined(__linux__)
+    if (!block)
+        return 0;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return 0;
+    const uintptr_t page = uintptr_t(pageSize);
+    const uintptr_t start = uintptr_t(block);
+    const uintptr_t first = (start + page - 1) & ~(page - 1);
+    const uintptr_t end = (start + malloc_usable_size(block)) & ~(page - 1);
+    const auto zeros = [page](uintptr_t at) {
+        const auto* words = reinterpret_cast<const uint64_t*>(at);
+        uint64_t any = 0;
+        for (size_t i = 0; i < page / sizeof(uint64_t); ++i)
+            any |= words[i];
+        return any == 0;
+    };
+    size_t returned = 0;
+    uintptr_t run = 0; // the first of the zero pages before at, 0: none
+    for (uintptr_t at = first; at <= end; at += page) {
+        const bool zero = at < end && zeros(at);
+        if (zero && run == 0)
+            run = at;
+        if (!zero && run != 0) {
+            if (madvise(reinterpret_cast<void*>(run), at - run, MADV_DONTNEED) == 0)
+                returned += at - run;
+            run = 0;
+        }
+    }
+    return returned;
+#else
+    (void)block;
+    return 0;
+#endif
 }
 
 } // namespace av_io

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 namespace svc {
@@ -61,6 +62,14 @@ Output openOutput(const QString& path, Container container);
 int openOutputFile(AVFormatContext* out, const QString& path);
 // Writes the file's header with the container's muxer options; FFmpeg's code.
 int writeHeader(AVFormatContext* out, Container container);
+
+// Gives the system back the pages of a block from the C library's allocator
+// that hold nothing but zeros, and returns how many bytes went. Read again
+// they are zeros as before; the first write gets a fresh page. Only pages
+// wholly inside the block are looked at; no other thread may write the block
+// meanwhile. A null block, or a C library that cannot tell a block's size,
+// gives nothing back.
+size_t returnZeroPages(void* block);
 
 } // namespace av_io
 } // namespace media

@@ -1,5 +1,6 @@
 #include "media/frame_engine.h"
 
+#include "media/heap_return.h"
 #include "media/picture_looks.h"
 #include "media/play_registry.h"
 #include "sim/ptz_motion.h"
@@ -9,7 +10,6 @@
 #include <QVarLengthArray>
 
 #if defined(__GLIBC__)
-#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #endif
@@ -186,15 +186,18 @@ void FrameEngine::framesReady()
 
 void FrameEngine::remove(N_HWND hWnd)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_slots.find(hWnd);
-    if (it == m_slots.end())
-        return;
-    dropFromRound(it->second.get());
-    m_slots.erase(it);
-    m_trimDue = true;
-    m_removedAt = SteadyClock::now();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_slots.find(hWnd);
+        if (it == m_slots.end())
+            return;
+        dropFromRound(it->second.get());
+        m_slots.erase(it);
+    }
     m_cv.notify_all();
+    // The slot's pictures are freed into the allocator's pools, which keep
+    // them: returned once the removals pause.
+    returnFreedHeapSoon();
 }
 
 void FrameEngine::dropFromRound(const FrameSlot* slot)
@@ -234,20 +237,6 @@ void FrameEngine::stop()
 }
 
 namespace {
-
-// How long removals must pause before freed memory goes back to the system:
-// a layout change stops many panes at once, and one return serves them all.
-constexpr std::chrono::milliseconds kFrameEngineTrimPause(500);
-
-// The pictures of panes that stopped are freed into the allocator's pools,
-// which keep them (one pool per drawing thread): after 64 panes go back to
-// 4 the process would hold the 64 panes' memory for good.
-void frameEngineReleaseFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 // Waits on cv until woken or until `until`. std::condition_variable's
 // wait_until reads the clock once woken to tell a timeout, which the round
@@ -368,10 +357,7 @@ void FrameEngine::run()
             }
             scanSlot(m_round[i], round);
         }
-        const bool trim = trimDue(round);
         lock.unlock();
-        if (trim)
-            frameEngineReleaseFreedMemory();
         takeViews(round);
         if (round.toDraw.size() <= kFrameEngineInlineDraws) {
             bool wake = false; // the clock looks at every slot again anyway
@@ -467,17 +453,6 @@ FrameEngine::Frame FrameEngine::dueFrame(const std::shared_ptr<FrameSlot>& held,
     f.due = now;
     f.info.timeMs = timeMs;
     return f;
-}
-
-bool FrameEngine::trimDue(Round& round)
-{
-    if (m_trimDue && round.now - m_removedAt >= kFrameEngineTrimPause) {
-        m_trimDue = false;
-        return true;
-    }
-    if (m_trimDue)
-        round.next = std::min(round.next, m_removedAt + kFrameEngineTrimPause);
-    return false;
 }
 
 void FrameEngine::takeViews(Round& round)

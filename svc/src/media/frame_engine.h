@@ -278,7 +278,6 @@ private:
     static Frame dueFrame(const std::shared_ptr<FrameSlot>& held,
                           std::chrono::steady_clock::time_point now, qint64 timeMs);
     // Whether freed memory goes back to the system this round (under m_mutex).
-    bool trimDue(Round& round);
     void takeViews(Round& round);
     void startDrawers(std::vector<Frame>& toDraw);
     // Takes slot out of m_round (under m_mutex).
@@ -315,10 +314,6 @@ private:
     const int m_drawers;
     std::unique_ptr<JobPool> m_pool;
     std::chrono::steady_clock::time_point m_epoch; // the instants frames are due at
-    // Slots removed since the last return of freed memory, and when the
-    // last went: the system gets the memory back once removals pause.
-    bool m_trimDue = false;
-    std::chrono::steady_clock::time_point m_removedAt;
 };
 
 } // namespace media

@@ -5,6 +5,7 @@
 #include "media/ffmpeg_lib.h"
 #include "media/frame_engine.h"
 #include "media/frame_painter.h"
+#include "media/heap_return.h"
 #include "media/live_sinks.h"
 #include "media/live_sound.h"
 #include "media/pane_output.h"
@@ -728,6 +729,9 @@ void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
         std::lock_guard<std::mutex> lock(all->mutex);
         all->paneSizes[hWnd] = size;
     }
+    // The stream's decoder and pictures went with its thread, which may end
+    // after its pane's slot did.
+    returnFreedHeapSoon();
 }
 
 void retryLiveStream(N_HWND hWnd)

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
+#include "media/heap_return.h"
 #include "media/live_stream.h"
 #include "media/local_records.h"
 #include "media/pane_output.h"
@@ -652,6 +653,7 @@ void stopPlayer(N_HWND hWnd)
         last = all->running.empty();
     }
     Players::end(p);
+    returnFreedHeapSoon(); // the player's decoder and pictures
     // Nothing plays: the minutes wished for ahead are not made.
     if (last)
         if (Core* c = existingCore())

@@ -647,6 +647,11 @@ int VideoReader::Impl::openDecoder(bool needSize)
         dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
     if (ffmpeg().avcodec_open2(dec, codec, nullptr) < 0)
         return SvcErr::NOT_SUPPORTED;
+    // The H.264 and H.265 decoders' own state holds, zeroed when it is
+    // made, the tables for a film grain that only a stream asking for it
+    // ever fills: some 700 KB of a decoder's 770, and 64 panes' decoders
+    // held 44 MB of zeros. Not yet decoding, the decoder is this thread's.
+    returnZeroPages(dec->priv_data);
     frame = ffmpeg().av_frame_alloc();
     packet = ffmpeg().av_packet_alloc();
     return SvcErr::OK;
