@@ -1150,39 +1150,14 @@ void CDevEncodeCfg::slotUnitShowTip(const QModelIndex& index)
 
 namespace {
 
-struct CodeText
-{
-    int code;
-    const char* text;
-};
-
-const CodeText kDateFormats[] = {
-    {0, "yyyy-MM-dd"},
-    {1, "MM-dd-yyyy"},
-    {100, "dd/MM/yyyy"},
-    {101, "MM/dd/yyyy"},
-    {102, "dd MMMM, yyyy"},
-    {103, "MMMM dd, yyyy"},
-    {104, "dddd, dd MMMM, yyyy"},
-    {105, "dddd, MMMM dd, yyyy"},
-    {106, "yyyy/MM/dd"},
-    {107, "yyyy, MMMM dd"},
-    {108, "dddd, yy, MM dd"},
-};
-
-const CodeText kTimeFormats[] = {
-    {0, "HH:mm:ss"},    {1, "hh:mm:ss t.t."}, {2, "hh:mm:ss tt"},
-    {3, "tt hh:mm:ss"}, {5, "HH:mm:ss.xxx"},  {6, "hh:mm:ss.xxx tt"},
-};
-
-template<size_t N> void fillCodes(QComboBox* combo, const CodeText (&table)[N],
-                                  const int32_t* codes, uint32_t count, int current)
+template<size_t N> void fillCodes(QComboBox* combo, const OsdFormatCode (&table)[N],
+                                  const uint32_t* codes, uint32_t count, int current)
 {
     combo->clear();
     for (uint32_t i = 0; i < count; ++i)
-        for (const CodeText& ct : table)
+        for (const OsdFormatCode& ct : table)
             if (ct.code == codes[i])
-                combo->addItem(QString::fromLatin1(ct.text), ct.code);
+                combo->addItem(QString::fromLatin1(ct.text), int(ct.code));
     combo->setCurrentIndex(combo->findData(current));
 }
 
@@ -1295,9 +1270,9 @@ void CDevEncodeCfg::ShowOsdCfg()
         disconnect(c);
     m_osdConnections.clear();
 
-    fillCodes(ui->oDateFmtCombo, kDateFormats, reinterpret_cast<const int32_t*>(osdCap.dateFormats),
+    fillCodes(ui->oDateFmtCombo, kOsdDateFormats, osdCap.dateFormats,
               std::min<uint32_t>(osdCap.dateFormatCount, 15), int(osdStyle.dateFormat));
-    fillCodes(ui->oTimeFmtCombo, kTimeFormats, reinterpret_cast<const int32_t*>(osdCap.timeFormats),
+    fillCodes(ui->oTimeFmtCombo, kOsdTimeFormats, osdCap.timeFormats,
               std::min<uint32_t>(osdCap.timeFormatCount, 7), int(osdStyle.timeFormat));
     ui->oFontSizecombo->setVisible(osdCap.fontSizeSelectable != 0);
     if (osdCap.fontSizeSelectable) {

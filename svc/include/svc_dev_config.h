@@ -161,6 +161,35 @@ struct tagOsdContentStyle
 };
 static_assert(sizeof(tagOsdContentStyle) == 56, "OSD style is 56 bytes");
 
+// The codes of an OSD's date and time formats (tagOsdContentStyle,
+// tagOsdCapabilities) and the texts they stand for; `camera` marks those a
+// camera's own overlays spell the same way, the only ones a camera is told.
+struct OsdFormatCode
+{
+    uint32_t code;
+    const char* text;
+    bool camera;
+};
+
+inline constexpr OsdFormatCode kOsdDateFormats[] = {
+    {0, "yyyy-MM-dd", true},
+    {1, "MM-dd-yyyy", true},
+    {100, "dd/MM/yyyy", true},
+    {101, "MM/dd/yyyy", true},
+    {102, "dd MMMM, yyyy", true},
+    {103, "MMMM dd, yyyy", true},
+    {104, "dddd, dd MMMM, yyyy", true},
+    {105, "dddd, MMMM dd, yyyy", true},
+    {106, "yyyy/MM/dd", true},
+    {107, "yyyy, MMMM dd", true},
+    {108, "dddd, yy, MM dd", false},
+};
+
+inline constexpr OsdFormatCode kOsdTimeFormats[] = {
+    {0, "HH:mm:ss", true},     {1, "hh:mm:ss t.t.", false}, {2, "hh:mm:ss tt", true},
+    {3, "tt hh:mm:ss", false}, {5, "HH:mm:ss.xxx", false},  {6, "hh:mm:ss.xxx tt", false},
+};
+
 // One OSD label the preview draws: its rectangle in the pane's pixels.
 struct COSDArea
 {

@@ -30,25 +30,6 @@ constexpr int32_t kTypeTime = 16;
 constexpr int32_t kTypeDate = 17;
 constexpr uint32_t kSmallestFont = 3; // X-large 0 to small 3
 
-struct FormatCode
-{
-    uint32_t code;
-    const char* text;
-};
-
-// The page's formats that cameras spell the same way.
-const FormatCode kDates[] = {{0, "yyyy-MM-dd"},
-                             {1, "MM-dd-yyyy"},
-                             {100, "dd/MM/yyyy"},
-                             {101, "MM/dd/yyyy"},
-                             {102, "dd MMMM, yyyy"},
-                             {103, "MMMM dd, yyyy"},
-                             {104, "dddd, dd MMMM, yyyy"},
-                             {105, "dddd, MMMM dd, yyyy"},
-                             {106, "yyyy/MM/dd"},
-                             {107, "yyyy, MMMM dd"}};
-const FormatCode kTimes[] = {{0, "HH:mm:ss"}, {2, "hh:mm:ss tt"}};
-
 const struct KindType
 {
     const char* kind;
@@ -84,20 +65,20 @@ bool hasTime(const QString& kind)
     return kind == QLatin1String("Time") || kind == QLatin1String("DateAndTime");
 }
 
-template<size_t N> bool codeOf(const FormatCode (&table)[N], const QString& text, uint32_t& code)
+template<size_t N> bool codeOf(const OsdFormatCode (&table)[N], const QString& text, uint32_t& code)
 {
-    for (const FormatCode& f : table)
-        if (text == QLatin1String(f.text)) {
+    for (const OsdFormatCode& f : table)
+        if (f.camera && text == QLatin1String(f.text)) {
             code = f.code;
             return true;
         }
     return false;
 }
 
-template<size_t N> QString textOf(const FormatCode (&table)[N], uint32_t code)
+template<size_t N> QString textOf(const OsdFormatCode (&table)[N], uint32_t code)
 {
-    for (const FormatCode& f : table)
-        if (f.code == code)
+    for (const OsdFormatCode& f : table)
+        if (f.camera && f.code == code)
             return QLatin1String(f.text);
     return QString();
 }
@@ -284,9 +265,9 @@ tagOsdContentStyle styleOf(const Overlays& o)
         if (!t)
             continue;
         if (!date && hasDate(t->kind))
-            date = codeOf(kDates, t->dateFormat, s.dateFormat);
+            date = codeOf(kOsdDateFormats, t->dateFormat, s.dateFormat);
         if (!time && hasTime(t->kind))
-            time = codeOf(kTimes, t->timeFormat, s.timeFormat);
+            time = codeOf(kOsdTimeFormats, t->timeFormat, s.timeFormat);
         if (!font && t->fontSize > 0) {
             s.fontSize = fontCode(o.options, t->fontSize);
             font = true;
@@ -376,10 +357,10 @@ int osdCapability(CHN_ID chnId, tagOsdCapabilities& out)
             out.contentTypes[out.contentTypeCount++] = uint32_t(k.type);
     uint32_t code = 0;
     for (const QString& d : o.options.dates)
-        if (codeOf(kDates, d, code) && out.dateFormatCount < 15)
+        if (codeOf(kOsdDateFormats, d, code) && out.dateFormatCount < 15)
             out.dateFormats[out.dateFormatCount++] = code;
     for (const QString& t : o.options.times)
-        if (codeOf(kTimes, t, code) && out.timeFormatCount < 7)
+        if (codeOf(kOsdTimeFormats, t, code) && out.timeFormatCount < 7)
             out.timeFormats[out.timeFormatCount++] = code;
     return 0;
 }
@@ -457,8 +438,8 @@ int setOsdStyle(CHN_ID chnId, tagOsdContentStyle& inOut)
                     [](uint32_t a) { return a != 0; }))
         return SvcErr::NOT_SUPPORTED; // overlays have a place, not an alignment
     const tagOsdContentStyle was = styleOf(o);
-    const QString date = textOf(kDates, inOut.dateFormat);
-    const QString time = textOf(kTimes, inOut.timeFormat);
+    const QString date = textOf(kOsdDateFormats, inOut.dateFormat);
+    const QString time = textOf(kOsdTimeFormats, inOut.timeFormat);
     if ((inOut.dateFormat != was.dateFormat && !o.options.dates.contains(date))
         || (inOut.timeFormat != was.timeFormat && !o.options.times.contains(time))
         || inOut.fontSize > kSmallestFont
