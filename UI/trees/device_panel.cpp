@@ -27,18 +27,6 @@ namespace {
 constexpr int kDevicePanelRefreshDelayMs = 500;
 constexpr int kShowRefreshDelayMs = 10;
 constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
-// The channels a rebuild reads in one statement, as its devices' channel
-// counts tell. A batch is made into rows and freed before the next one is
-// read, whose records then reuse that memory: a big site's channel records
-// read all at once were megabytes of fresh heap pages, whose first touches
-// cost much of the tree's first build.
-constexpr int kDevicePanelChannelBatch = 4000;
-
-int devicePanelChannelEstimate(const CDeviceBean& device)
-{
-    return std::max(1, device.channelCount);
-}
-
 QVariant devicePanelIdValue(qint64 id)
 {
     return QVariant::fromValue<qlonglong>(id);
@@ -65,15 +53,9 @@ struct DevicePanel::SiteSnapshot
     QList<CDeviceBean> devices;
     std::map<qint64, DeviceRefs> devicesByOrg;
     QSet<qint64> deviceIds;
-    // The site's devices in the order of devicesByOrg, and the first of them
-    // whose channels may still be unread.
-    std::vector<const CDeviceBean*> readOrder;
-    size_t nextUnread = 0;
-    QSet<qint64> channelsRead;
+    // The channels of every device of deviceIds, read at the first need.
+    bool channelsRead = false;
     std::map<qint64, std::list<CChannelBean>> channelsByDevice;
-    // Devices whose rows are made since the last read: their records are
-    // freed just before the next read, which then reuses that memory.
-    std::vector<qint64> spent;
     bool errorShown = false;
 };
 
@@ -572,46 +554,22 @@ const DevicePanel::SiteSnapshot* DevicePanel::ReadSiteDevices()
         site->deviceIds.insert(device.id);
         site->devicesByOrg[device.orgId].push_back(&device);
     }
-    site->readOrder.reserve(all.size());
-    for (const auto& org : site->devicesByOrg)
-        site->readOrder.insert(site->readOrder.end(), org.second.cbegin(), org.second.cend());
     return site;
 }
 
-const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(DeviceRefs::const_iterator device,
-                                                           DeviceRefs::const_iterator end)
+const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(const CDeviceBean& device)
 {
     static const std::list<CChannelBean> kNone;
     SiteSnapshot* site = m_snapshot;
-    if (!site->channelsRead.contains((*device)->id)) {
-        // The device and those after it in its organisation first, as the
-        // build makes them next; the rest of the batch from the site's other
-        // devices, so that a site of many small organisations still takes
-        // a statement per batch, not one per organisation.
-        QSet<qint64> batch;
-        int channels = 0;
-        const auto take = [&](const CDeviceBean& d) {
-            if (!site->deviceIds.contains(d.id) || site->channelsRead.contains(d.id)
-                || batch.contains(d.id))
-                return;
-            batch.insert(d.id);
-            channels += devicePanelChannelEstimate(d);
-        };
-        for (auto it = device; it != end && channels < kDevicePanelChannelBatch; ++it)
-            take(**it);
-        for (; site->nextUnread < site->readOrder.size() && channels < kDevicePanelChannelBatch;
-             ++site->nextUnread)
-            take(*site->readOrder[site->nextUnread]);
-        site->channelsRead.unite(batch);
-        // Freed all at once here rather than each as its rows are made: the
-        // rows then take fresh memory one after another instead of the holes
-        // between a batch's records, and a filter walks them much faster.
-        for (qint64 id : site->spent)
-            site->channelsByDevice.erase(id);
-        site->spent.clear();
-        GetDeviceChannels(batch, site->channelsByDevice);
+    if (!site->channelsRead) {
+        // Every device of the site in one read: the library then walks its
+        // channel table once, where reads of a batch of devices each looked
+        // every channel up through the index (several times the walk, which
+        // outweighs the fresh memory of holding them all).
+        site->channelsRead = true;
+        GetDeviceChannels(site->deviceIds, site->channelsByDevice);
     }
-    const auto it = site->channelsByDevice.find((*device)->id);
+    const auto it = site->channelsByDevice.find(device.id);
     return it == site->channelsByDevice.end() ? kNone : it->second;
 }
 
@@ -666,7 +624,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
             const bool fromSite = !unknown.contains(device.id);
             const std::list<CChannelBean>* channels = &kNone;
             if (fromSite) {
-                channels = &SiteChannelsOf(it, orgDevices.cend());
+                channels = &SiteChannelsOf(device);
             } else {
                 const auto found = own.find(device.id);
                 if (found != own.end())
@@ -677,10 +635,6 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
             CreateDeviceItem(device, orgItem, *channels, devOnline, devTotal);
             online += devOnline;
             total += devTotal;
-            // A device belongs to one organisation: its channels serve one
-            // device item per build.
-            if (fromSite)
-                site->spent.push_back(device.id);
         }
     }
 

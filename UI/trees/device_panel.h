@@ -141,16 +141,15 @@ protected:
 
 private:
     // During a rebuild the site's devices are read once and handed out per
-    // organisation, and their channels read a batch of devices at a time.
+    // organisation, and their channels read once for all of them.
     struct SiteSnapshot;
     const SiteSnapshot* ReadSiteDevices();
     // An organisation's devices as the build reads them: records of the
     // site's snapshot, or of the organisation's own list outside a rebuild.
     using DeviceRefs = std::vector<const CDeviceBean*>;
     // The channels of a device of the site's list during a rebuild, read
-    // through GetDeviceChannels with a batch of the devices that follow it.
-    const std::list<CChannelBean>& SiteChannelsOf(DeviceRefs::const_iterator device,
-                                                  DeviceRefs::const_iterator end);
+    // through GetDeviceChannels with every other device of the site's list.
+    const std::list<CChannelBean>& SiteChannelsOf(const CDeviceBean& device);
     // LoadOrgChildren for the tree's own build: during a rebuild the
     // organisation's devices are pointed to in the site's snapshot instead of
     // copied into `devices`; orgDevices gets the devices to read.

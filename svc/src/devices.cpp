@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 using svc::idArray;
 using svc::Statement;
@@ -803,6 +804,118 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
     });
 }
 
+namespace {
+
+// A read for most of the site's devices walks the channel table once in its
+// own order: looking each device's channels up in the index costs a seek a
+// row, and a seek of its device another, several times the walk.
+bool wantsSiteScan(sqlite3* db, int wanted)
+{
+    Statement count(db, "SELECT count(*) FROM devices");
+    return count.next() && 2LL * wanted >= count.int64(0);
+}
+
+int channelsBySiteScan(sqlite3* db, const QSet<qint64>& devIds, tagChannelType type,
+                       unsigned int mask, long long owner,
+                       std::map<long long, std::list<CChannelBean>>& channels)
+{
+    // The wanted devices by id, each with what its channels take of it and
+    // the channels read: found by a search a row, where a hash of them and a
+    // map of the lists read were two heap nodes a device and two look-ups a
+    // row.
+    struct Owner
+    {
+        long long id = 0;
+        int status = 0;
+        int kind = 0;
+        bool unordered = false;
+        std::list<CChannelBean> read;
+    };
+    std::vector<Owner> owners;
+    owners.reserve(devIds.size());
+    {
+        Statement st(db, "SELECT id, status, kind FROM devices ORDER BY id");
+        while (st.next()) {
+            if (devIds.contains(st.int64(0))) {
+                owners.emplace_back();
+                owners.back().id = st.int64(0);
+                owners.back().status = st.int32(1);
+                owners.back().kind = st.int32(2);
+            }
+        }
+        if (st.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    const auto ownerOf = [&](long long id) -> Owner* {
+        const auto at = std::lower_bound(owners.begin(), owners.end(), id,
+                                         [](const Owner& o, long long v) { return o.id < v; });
+        return at != owners.end() && at->id == id ? &*at : nullptr;
+    };
+    // The columns of kChannelColumns, the device's two taken from owners.
+    Statement st(db, "SELECT c.id, c.device_id, c.type, c.number, c.name, c.state, c.ability, "
+                     "c.streams, c.extra, 0, c.slot FROM channels c WHERE c.type = ?");
+    st.bind(1, static_cast<int>(type));
+    const QSet<long long> favourites = svc::favouriteChannels(db, owner);
+    const svc::ChannelFilter filter(db, mask);
+    // An id is its slot above its device, so the walk meets a device's
+    // channels by slot; a device with a channel whose id says otherwise is
+    // read again in slot order.
+    QSet<long long> unordered;
+    Owner* last = nullptr;
+    while (st.next()) {
+        const long long device = st.int64(1);
+        Owner* found = last && last->id == device ? last : ownerOf(device);
+        if (!found || !filter.matches(st))
+            continue;
+        last = found;
+        if (st.int64(0) != SvcMakeChannelId(device, st.int32(10)) && !found->unordered) {
+            found->unordered = true;
+            unordered.insert(device);
+        }
+        CChannelBean c = svc::readChannel(st);
+        if (!SvcIsOnlineStatus(found->status))
+            c.stateCode = found->status;
+        c.deviceKind = found->kind;
+        c.favourite = favourites.contains(c.chnId) ? 1 : 0;
+        found->read.push_back(std::move(c));
+    }
+    if (st.failed())
+        return SvcErr::DB_OPERATION_FAILED;
+    if (!unordered.isEmpty()) {
+        const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                                + " FROM channels c JOIN devices d ON d.id = c.device_id "
+                                  "WHERE c.device_id IN (SELECT value FROM json_each(?)) "
+                                  "AND c.type = ? ORDER BY c.device_id, c.slot";
+        Statement again(db, sql.c_str());
+        again.bind(1, idArray(unordered)).bind(2, static_cast<int>(type));
+        for (Owner& o : owners) {
+            if (o.unordered)
+                o.read.clear();
+        }
+        while (again.next()) {
+            if (filter.matches(again)) {
+                CChannelBean c = svc::readChannel(again);
+                c.favourite = favourites.contains(c.chnId) ? 1 : 0;
+                if (Owner* o = ownerOf(c.deviceId))
+                    o->read.push_back(std::move(c));
+            }
+        }
+        if (again.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    // Appended to what callers gathered, as the device-by-device read does.
+    for (Owner& o : owners) {
+        if (o.read.empty())
+            continue;
+        std::list<CChannelBean>& into =
+            channels.emplace_hint(channels.end(), o.id, std::list<CChannelBean>())->second;
+        into.splice(into.end(), o.read);
+    }
+    return 0;
+}
+
+} // namespace
+
 int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,
                                   std::map<long long, std::list<CChannelBean>>& channels)
 {
@@ -813,6 +926,8 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
         return 0;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
+        if (wantsSiteScan(db, devIds.size()))
+            return channelsBySiteScan(db, devIds, type, mask, owner, channels);
         const std::string sql = std::string("SELECT ") + svc::kChannelColumns
                                 + " FROM channels c JOIN devices d ON d.id = c.device_id "
                                   "WHERE c.device_id IN (SELECT value FROM json_each(?)) "

@@ -39,6 +39,7 @@ private slots:
     void channelQueriesByTypeAndMask_data();
     void channelQueriesByTypeAndMask();
     void channelListsOfSeveralDevicesAppend();
+    void channelsOfMostDevicesReadAsOfEachDevice();
     void channelExtraFieldReadsHoweverWritten_data();
     void channelExtraFieldReadsHoweverWritten();
     void deviceClockAndTimeSettings();
@@ -391,6 +392,60 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
     QCOMPARE(map[m_recorder].back().type, int(CHANNEL_TYPE_ALARM_IN));
     std::list<CChannelBean> none;
     QCOMPARE(lib()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), int(SvcErr::NOT_FOUND));
+}
+
+// A read for most of the site's devices walks the channel table in its own
+// order, one for a few looks each device up: both give each device's
+// channels alike and by slot, with the device's state on an offline one's,
+// also after a channel's slot no longer follows its id.
+void DevicesTest::channelsOfMostDevicesReadAsOfEachDevice()
+{
+    QList<CDeviceBean> devices;
+    QCOMPARE(lib()->DevQueryListByType({}, {}, devices), 0);
+    QSet<qint64> all;
+    for (const CDeviceBean& d : qAsConst(devices))
+        all.insert(d.id);
+    std::list<CChannelBean> recorder;
+    QCOMPARE(lib()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, recorder), 0);
+    QVERIFY(recorder.size() > 2);
+    auto setSlot = [&](long long chnId, int slot) {
+        return svc::core().store().write([&](sqlite3* db) {
+            svc::Statement set(db, "UPDATE channels SET slot = ? WHERE id = ?");
+            set.bind(1, slot).bind(2, chnId);
+            set.next();
+            return set.failed() ? 1 : 0;
+        });
+    };
+    const long long moved = recorder.front().chnId;
+    for (bool slotMoved : {false, true}) {
+        if (slotMoved)
+            QCOMPARE(setSlot(moved, 99), 0);
+        std::map<long long, std::list<CChannelBean>> site;
+        QCOMPARE(lib()->DevGetChannelList(all, CHANNEL_TYPE_VIDEO, 0, site), 0);
+        std::map<long long, std::list<CChannelBean>> few;
+        QCOMPARE(lib()->DevGetChannelList(QSet<qint64>{m_recorder}, CHANNEL_TYPE_VIDEO, 0, few), 0);
+        for (const CDeviceBean& d : qAsConst(devices)) {
+            std::list<CChannelBean> own;
+            QCOMPARE(lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, own), 0);
+            // A device without such channels gets no list.
+            QCOMPARE(site.count(d.id) == 1, !own.empty());
+            const std::list<CChannelBean>& walked = site[d.id];
+            QCOMPARE(walked.size(), own.size());
+            for (auto a = walked.cbegin(), b = own.cbegin(); b != own.cend(); ++a, ++b) {
+                QCOMPARE(*a, *b);
+                QCOMPARE(a->deviceKind, b->deviceKind);
+                QCOMPARE(a->favourite, b->favourite);
+                QCOMPARE(a->regCode, b->regCode);
+            }
+            if (d.id == m_offlineCamera)
+                QVERIFY(!SvcIsOnlineStatus(walked.front().stateCode));
+            if (d.id == m_recorder) {
+                QCOMPARE(walked == few[m_recorder], true);
+                QCOMPARE(walked.back().chnId == moved, slotMoved);
+            }
+        }
+    }
+    QCOMPARE(setSlot(moved, int(moved >> 32)), 0);
 }
 
 // The channel's optional fields are kept as a JSON object beside its columns:

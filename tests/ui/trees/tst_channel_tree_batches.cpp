@@ -1,5 +1,5 @@
-// A channel tree over a site of more devices than one read of their channels
-// takes: every channel under its own device exactly once, with its counts,
+// A channel tree over a site of some 5,000 channels, read in one call for the
+// whole site: every channel under its own device exactly once, with its counts,
 // found by the search under devices never expanded and checked as any other;
 // and devices added or deleted while the tree shows.
 #include "library_under_test.h"
@@ -25,10 +25,9 @@ using HalvernTest::lib;
 namespace {
 
 // 25 recorders of 191 channels in the main building, 230 cameras on the
-// perimeter: some 5,000 channels, more than one read's worth (about 4,000).
+// perimeter: some 5,000 channels.
 constexpr int kRecorders = 25;
 constexpr int kRecorderChannels = 191;
-constexpr int kChannelsPerRead = 4000;
 constexpr int kCameras = 230;
 
 // The video channel tree as the pages derive it, noting the device sets its
@@ -174,27 +173,12 @@ void ChannelTreeBatchesTest::everyChannelOnceUnderItsDeviceWithCounts()
     panel.InitPanel(true, false, false, false);
     TreeModel* model = panel.Model();
 
-    // The reads cover the site's devices once each, a batch at a time: a few
-    // statements, not one per device nor one read of the whole site.
-    QHash<qint64, int> perDevice;
+    // One read asks for every device of the site, so that the library walks
+    // its channel table once rather than looking each channel up; none is
+    // asked for again.
+    QCOMPARE(panel.m_reads.size(), 1);
     for (qint64 device : site)
-        ++perDevice[device];
-    QSet<qint64> asked;
-    int askedTotal = 0;
-    for (const QSet<qint64>& read : qAsConst(panel.m_reads)) {
-        int channels = 0;
-        for (qint64 device : read)
-            channels += perDevice.value(device);
-        QVERIFY2(channels <= kChannelsPerRead + kRecorderChannels,
-                 qPrintable(QString::number(channels)));
-        asked.unite(read);
-        askedTotal += read.size();
-    }
-    QVERIFY2(panel.m_reads.size() >= 2 && panel.m_reads.size() <= 3,
-             qPrintable(QString::number(panel.m_reads.size())));
-    QCOMPARE(askedTotal, asked.size());
-    for (qint64 device : site)
-        QVERIFY(asked.contains(device));
+        QVERIFY(panel.m_reads.front().contains(device));
 
     // Each channel once; a recorder's under the recorder's row, a camera's
     // (its only one) straight under the organisation.
@@ -237,8 +221,7 @@ void ChannelTreeBatchesTest::searchFindsAndChecksChannelsOfUnexpandedDevices()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     TreeModel* model = panel.Model();
 
-    // The last recorder's channels came in a later read than the first
-    // devices'; its row was never expanded.
+    // The last recorder's row was never expanded.
     const QModelIndex recorder = findByName(model, QStringLiteral("NVR 25"));
     QVERIFY(recorder.isValid());
     QVERIFY(!panel.View()->isExpanded(recorder));
@@ -336,12 +319,13 @@ void ChannelTreeBatchesTest::refusedReadsShowOneMessagePerBuild()
     FailingPanel panel;
     panel.InitPanel(true, false, false, false);
     panel.Model(); // the first build
-    QVERIFY(panel.m_reads >= 2);
+    // The refused read is not asked again device by device.
+    QCOMPARE(panel.m_reads, 1);
     QCOMPARE(pops.total(), 1);
     // The next build may show its own.
     panel.m_reads = 0;
     panel.Reload();
-    QVERIFY(panel.m_reads >= 2);
+    QCOMPARE(panel.m_reads, 1);
     QCOMPARE(pops.total(), 2);
 }
 
