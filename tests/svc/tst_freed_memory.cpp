@@ -19,6 +19,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HALVERN_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HALVERN_SANITIZED_HEAP 1
+#endif
+#endif
+
 using namespace HalvernTest;
 
 namespace {
@@ -116,6 +124,10 @@ private slots:
     // the resident memory.
     void stoppedPanesLeaveResidentMemory()
     {
+#if defined(HALVERN_SANITIZED_HEAP)
+        QSKIP("a sanitizer's allocator keeps freed memory for its own checks, whatever the C "
+              "library is asked to return");
+#endif
         writeSite({{QStringLiteral("Cameras"), 4}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(manager()->StartupService(), 0);
         QCOMPARE(loginAdmin(), 0);
