@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -45,22 +46,31 @@ bool addUser(const char* name, int level)
 
 // Fills the log straight into the store file: records of an administrator,
 // another administrator and five operators over the last 60 days. op1 gets
-// 100,000 of them, the export's matches.
-bool fill(const QString& dbPath, int records)
+// 100,000 of them, the export's matches. seenByAdm1 is set to how many of
+// them adm1 may see (its own and the operators'), what the whole log's count
+// must find. False unless every record was written.
+bool fill(const QString& dbPath, int records, long long& seenByAdm1)
 {
+    seenByAdm1 = 0;
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(dbPath).constData(), &db) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db, 10000);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO oplog(type, module, result, time, user, operation, p1, p2, "
-                       "devname) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &st, nullptr);
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db,
+                              "INSERT INTO oplog(type, module, result, time, user, operation, "
+                              "p1, p2, devname) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                              -1, &st, nullptr)
+               != SQLITE_OK) {
+        std::fprintf(stderr, "could not write the log: %s\n", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return false;
+    }
     const char* const others[] = {"adm1", "adm2", "op2", "op3", "op4", "op5"};
     const qint64 start = QDateTime::currentSecsSinceEpoch() - 60LL * 86400;
     const int op1Share = records / 10;
+    int written = 0;
     for (int i = 0; i < records; ++i) {
         const char* user = i % 10 == 0 && i / 10 < op1Share ? "op1" : others[i % 6];
         const QByteArray time = QDateTime::fromSecsSinceEpoch(start + i * (60LL * 86400) / records,
@@ -82,11 +92,14 @@ bool fill(const QString& dbPath, int records)
             std::fprintf(stderr, "insert failed: %s\n", sqlite3_errmsg(db));
             break;
         }
+        ++written;
+        if (std::strcmp(user, "adm2") != 0)
+            ++seenByAdm1;
     }
     sqlite3_finalize(st);
     const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
-    return ok;
+    return ok && written == records;
 }
 
 // SQLite's plan for a statement on the store, one line a step.
@@ -128,13 +141,17 @@ int main(int argc, char** argv)
     for (const char* op : {"op1", "op2", "op3", "op4", "op5"})
         users = users && addUser(op, 2);
     const auto t0 = Clock::now();
-    if (!users || !fill(data.filePath(QStringLiteral("halvern.db")), records)) {
+    long long seenByAdm1 = 0;
+    if (!users || !fill(data.filePath(QStringLiteral("halvern.db")), records, seenByAdm1)) {
         std::fprintf(stderr, "could not fill the log\n");
         return 1;
     }
     std::printf("filled %d records in %.0f ms\n", records, msSince(t0));
     svc()->SessionLogout();
-    svc()->SessionLogin("adm1", "Bench-Pass-1", 0);
+    if (svc()->SessionLogin("adm1", "Bench-Pass-1", 0) != 0) {
+        std::fprintf(stderr, "adm1 could not log in\n");
+        return 1;
+    }
 
     // The log page's condition with every filter, as its builders write it.
     const QDateTime from = QDateTime::currentDateTime().addDays(-30);
@@ -176,6 +193,14 @@ int main(int argc, char** argv)
     rc = svc()->LogQueryElement("", &total);
     const double wholeMs = msSince(t);
     std::printf("whole log: %u records counted (rc %d)\n", total, rc);
+    // A count that failed, or missed what was written, timed nothing of the
+    // kind: no figure. The library's own records of this run (logins, users
+    // added) may come on top.
+    if (rc != 0 || total < seenByAdm1 || total > seenByAdm1 + 100) {
+        std::fprintf(stderr, "the whole log's count found %u of the %lld records adm1 may see\n",
+                     total, seenByAdm1);
+        return 1;
+    }
     printAim("whole log: count", wholeMs, "ms", 100, AimKind::AtMost,
              "the aim is set at 5,000,000 records");
     printPlan(dbPath, "the whole log's count",
