@@ -82,6 +82,10 @@ Switches contextSwitches(qint64 pid)
         QFile comm(dir + QStringLiteral("/comm"));
         if (comm.open(QIODevice::ReadOnly))
             t.name = QString::fromUtf8(comm.readAll().trimmed());
+        // Threads nobody named carry the program's name, as the GUI thread
+        // does: that one is told apart.
+        if (id.toLongLong() == pid)
+            t.name = QStringLiteral("(GUI thread)");
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:")
                 || line.startsWith("nonvoluntary_ctxt_switches:"))

@@ -3,54 +3,56 @@
 #include "service_manager.h"
 #include "svc_clock.h"
 
-#include <QMutexLocker>
-
 namespace {
 
 constexpr auto kPause = std::chrono::seconds(1);
 
 } // namespace
 
-SendEmailThread::SendEmailThread() = default;
+SendEmailThread::SendEmailThread()
+{
+    // The thread's name in the system's lists, where wake-ups are counted.
+    setObjectName(QStringLiteral("mail"));
+}
 
 void SendEmailThread::AddLetter(CEmailLetter letter)
 {
-    QMutexLocker lock(&m_mutex);
-    m_letters.append(letter);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_letters.append(std::move(letter));
+    }
+    m_wake.notify_all();
 }
 
 void SendEmailThread::Stop()
 {
     {
-        std::lock_guard<std::mutex> lock(m_stopMutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
-    m_stopWake.notify_all();
+    m_wake.notify_all();
 }
 
 void SendEmailThread::Pause()
 {
-    std::unique_lock<std::mutex> lock(m_stopMutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     SvcClock& clock = SvcClock::Get();
-    clock.WaitUntil(m_stopWake, lock, clock.Now() + kPause, [this] { return m_stop; });
+    clock.WaitUntil(m_wake, lock, clock.Now() + kPause, [this] { return m_stop; });
 }
 
 void SendEmailThread::run()
 {
     for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_stopMutex);
-            if (m_stop)
-                return;
-        }
         CEmailLetter letter;
         {
-            QMutexLocker lock(&m_mutex);
-            if (m_letters.isEmpty()) {
-                lock.unlock();
-                Pause();
-                continue;
-            }
+            // An empty queue is waited on until a letter or the stop comes,
+            // never looked at again on a timer: an idle client's mail
+            // threads do not wake.
+            std::unique_lock<std::mutex> lock(m_mutex);
+            SvcClock::Get().WaitIdle(m_wake, lock,
+                                     [this] { return m_stop || !m_letters.isEmpty(); });
+            if (m_stop)
+                return;
             // The letter leaves the queue whatever the send's outcome: a
             // failed letter is dropped, not retried.
             letter = m_letters.takeFirst();

@@ -1,13 +1,13 @@
 #pragma once
 
 // Sends e-mail letters one at a time through the service library, in the
-// order they were queued, pausing a second after each send. Its owner queues
-// letters from the GUI thread and never waits for a send.
+// order they were queued, pausing a second after each send and sleeping
+// while none is queued. Its owner queues letters from the GUI thread and
+// never waits for a send.
 
 #include "svc_beans_alarm.h"
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
 
 #include <condition_variable>
@@ -29,9 +29,9 @@ private:
     // Waits a second on the installed clock, or less when Stop is called.
     void Pause();
 
+    // The queue and the stop, and the wake for either.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     QList<CEmailLetter> m_letters;
-    QMutex m_mutex;
-    std::mutex m_stopMutex;
-    std::condition_variable m_stopWake;
     bool m_stop = false;
 };

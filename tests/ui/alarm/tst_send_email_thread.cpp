@@ -1,7 +1,8 @@
 // The alarm mail thread against a local SMTP listener, on a clock the test
 // moves: letters leave in the order queued, one a second, a refused letter
-// is not sent again, and Stop ends the thread at once without sending what is
-// still queued.
+// is not sent again, a letter queued to an idle thread leaves without the
+// clock moving (an empty queue is slept on, not looked at on a timer), and
+// Stop ends the thread at once without sending what is still queued.
 
 #include "../../svc/smtp_listener.h"
 #include "common/send_email_thread.h"
@@ -21,6 +22,7 @@ class SendEmailThreadTest : public QObject
 private slots:
     void initTestCase();
     void lettersLeaveInOrderOneASecondWithoutRetry();
+    void idleThreadSendsALetterAtOnce();
     void stopEndsThePauseAtOnce();
     void stopWithLettersQueuedSendsNoMore();
     void cleanupTestCase();
@@ -83,21 +85,56 @@ void SendEmailThreadTest::lettersLeaveInOrderOneASecondWithoutRetry()
     QCOMPARE(sent[1].subject(), QStringLiteral("third"));
 
     // Nothing is sent again, however long it runs on.
-    QVERIFY(clock.runThreads(10000, 1));
+    clock.allowThreads(10000);
+    QVERIFY(clock.settle());
+    QCOMPARE(clock.blockedThreads(), 0);
     QCOMPARE(smtp.refused(), 1);
     QCOMPARE(smtp.messages().size(), 2);
     thread.Stop();
     QTRY_VERIFY(thread.isFinished());
 }
 
+void SendEmailThreadTest::idleThreadSendsALetterAtOnce()
+{
+    FakeClock clock;
+    SmtpListener smtp;
+    useListener(smtp);
+    SendEmailThread thread;
+    thread.AddLetter(letter("first"));
+    thread.start();
+    QVERIFY(clock.waitBlocked(1));
+    // Its pause over and the queue empty, the thread sleeps off the clock.
+    clock.allowThreads(1000);
+    QVERIFY(clock.settle());
+    QCOMPARE(clock.blockedThreads(), 0);
+    clock.holdThreads();
+    const qint64 idleSince = clock.elapsedMs();
+    thread.AddLetter(letter("later"));
+    QTRY_COMPARE(smtp.messages().size(), 2);
+    QCOMPARE(smtp.messages()[1].subject(), QStringLiteral("later"));
+    QCOMPARE(clock.elapsedMs(), idleSince);
+    thread.Stop();
+    QVERIFY(thread.wait(10000));
+}
+
 void SendEmailThreadTest::stopEndsThePauseAtOnce()
 {
     FakeClock clock;
+    SmtpListener smtp;
+    useListener(smtp);
     SendEmailThread thread;
+    thread.AddLetter(letter("only"));
     thread.start();
-    QVERIFY(clock.waitBlocked(1)); // an empty queue: looked at again in a second
+    QVERIFY(clock.waitBlocked(1)); // sent, and pausing a second
     thread.Stop();
     QVERIFY(thread.wait(10000));
+    QCOMPARE(clock.elapsedMs(), qint64(0));
+
+    // An idle one ends as soon.
+    SendEmailThread idle;
+    idle.start();
+    idle.Stop();
+    QVERIFY(idle.wait(10000));
     QCOMPARE(clock.elapsedMs(), qint64(0));
 }
 
@@ -107,12 +144,11 @@ void SendEmailThreadTest::stopWithLettersQueuedSendsNoMore()
     SmtpListener smtp;
     useListener(smtp);
     SendEmailThread thread;
-    thread.start();
-    QVERIFY(clock.waitBlocked(1));
     thread.AddLetter(letter("one"));
     thread.AddLetter(letter("two"));
     thread.AddLetter(letter("three"));
-    QVERIFY(clock.runThreads(1000, 1));
+    thread.start();
+    QVERIFY(clock.waitBlocked(1));
     QCOMPARE(smtp.messages().size(), 1);
     thread.Stop();
     QTRY_VERIFY(thread.isFinished());
