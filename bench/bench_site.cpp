@@ -534,6 +534,12 @@ int runSite(const QString& site)
         const SiteCounts counts = countSite();
         std::printf("  %-44s %9d devices, %d video channels\n", "site (as the login loaded it)",
                     counts.devices, counts.videoChannels);
+        // A site seeded short timed a smaller tree than its figures say.
+        if (counts.videoChannels < SiteIni::videoChannels(size)) {
+            std::printf("  the site holds %d video channels, not the %d it asks for\n",
+                        counts.videoChannels, SiteIni::videoChannels(size));
+            rc = 1;
+        }
     }
     delete LoginDlg::instance();
     svc->CleanupService();

@@ -15,6 +15,32 @@ enum class Size {
     Giant,   // 240 recorders of 256 channels and 38,560 cameras: 38,800 devices, 100,000 channels
 };
 
+// The recorders, their channels and the cameras a size asks for.
+struct Shape
+{
+    int recorders = 0;
+    int recorderChannels = 0;
+    int cameras = 0;
+};
+
+inline Shape shape(Size size)
+{
+    switch (size) {
+    case Size::Big: return {50, 191, 449};
+    case Size::Huge: return {200, 191, 1800};
+    case Size::Giant: return {240, 256, 38560};
+    case Size::Default: break;
+    }
+    return {};
+}
+
+// The video channels the size asks for; the default site's own come on top.
+inline int videoChannels(Size size)
+{
+    const Shape s = shape(size);
+    return s.recorders * s.recorderChannels + s.cameras;
+}
+
 inline void write(const QString& dataDir, Size size)
 {
     QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
@@ -22,12 +48,11 @@ inline void write(const QString& dataDir, Size size)
     // No simulated alarms: pop-ups would land in the middle of the figures.
     ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
     if (size != Size::Default) {
-        const bool giant = size == Size::Giant;
-        const bool huge = size == Size::Huge;
+        const Shape s = shape(size);
         ini.setValue(QStringLiteral("Name"), QStringLiteral("Bench Site"));
-        ini.setValue(QStringLiteral("Recorders"), giant ? 240 : huge ? 200 : 50);
-        ini.setValue(QStringLiteral("RecorderChannels"), giant ? 256 : 191);
-        ini.setValue(QStringLiteral("Cameras"), giant ? 38560 : huge ? 1800 : 449);
+        ini.setValue(QStringLiteral("Recorders"), s.recorders);
+        ini.setValue(QStringLiteral("RecorderChannels"), s.recorderChannels);
+        ini.setValue(QStringLiteral("Cameras"), s.cameras);
         ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("4,40,400"));
     }
     ini.endGroup();
