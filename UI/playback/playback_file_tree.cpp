@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "skin/style_sheet.h"
+#include "skin/txt_rc.h"
 
 #include "common_util.h"
 
@@ -89,7 +90,13 @@ QVariant FileTreeItem::Data(int column) const
     if (m_bean.kind != 0)
         return column == 0 ? QVariant(m_bean.name) : QVariant();
     switch (column) {
-    case 0: return CCommonUtil::GetLocalTimeString(m_bean.record.begin);
+    case 0:
+        // A local recording's time is this computer's; any other is in its
+        // device's base and read as a moment would be off by the device's
+        // distance from UTC.
+        if (m_bean.record.src == SVC_RECORD_SRC_LOCAL)
+            return CCommonUtil::GetLocalTimeString(m_bean.record.begin);
+        return GetDevTimeText(m_bean.record.chnId, unsigned(m_bean.record.begin));
     case 1: return SpanText(m_bean.record.end - m_bean.record.begin);
     case 2:
         return m_bean.record.type == 1 ? QCoreApplication::translate("QObject", "Alarm")

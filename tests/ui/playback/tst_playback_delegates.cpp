@@ -6,8 +6,10 @@
 #include "../trees/tree_test_util.h"
 #include "playback/playback_file_tree.h"
 #include "playback/records_file_delegate.h"
+#include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "skin/txt_rc.h"
 #include "test_env.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -19,6 +21,8 @@
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <ctime>
 
 namespace {
 
@@ -82,6 +86,8 @@ private slots:
     void rowSizes();
     void tagRowsAndCurrentMark();
     void fileTreeNodes();
+    void fileTreeStartTime_data();
+    void fileTreeStartTime();
 
 private:
     QString solid(const QString& name, const QColor& colour, int size);
@@ -379,6 +385,7 @@ void PlaybackDelegatesTest::fileTreeNodes()
     group->m_bean.name = QStringLiteral("Gate");
     root.AppendChild(group);
     auto* file = new FileTreeItem(group);
+    file->m_bean.record.src = SVC_RECORD_SRC_LOCAL;
     file->m_bean.record.begin = 1000;
     file->m_bean.record.end = 1000 + 3725;
     file->m_bean.record.type = 1;
@@ -408,6 +415,75 @@ void PlaybackDelegatesTest::fileTreeNodes()
     QCOMPARE(group->ChildCount(), 1);
 }
 
-HALVERN_TEST_MAIN(PlaybackDelegatesTest)
+namespace {
+const int kMoment = 1797206400; // 2026-12-14 00:00:00 UTC, 08:00:00 here
+
+// Channel ids are their own zone index: 21 is UTC+9, 7 is UTC-5.
+int zoneOfChannel(CHN_ID id, CDevTimeCfg& cfg)
+{
+    cfg.zoneIndex = int(id);
+    return 0;
+}
+} // namespace
+
+// A recording's start in the file tree reads on this computer's clock, or on
+// the device's when device time is shown, for a device east or west of it.
+void PlaybackDelegatesTest::fileTreeStartTime_data()
+{
+    QTest::addColumn<CHN_ID>("channel");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("begin");
+    QTest::addColumn<int>("showDeviceTime");
+    QTest::addColumn<QString>("text");
+    const QString here = QStringLiteral("2026-12-14 08:00:00");
+    const int device = SVC_RECORD_SRC_DEVICE;
+    QTest::newRow("east") << CHN_ID(21) << device << kMoment + 9 * 3600 << 0 << here;
+    QTest::newRow("west") << CHN_ID(7) << int(SVC_RECORD_SRC_CENTER) << kMoment - 5 * 3600 << 0
+                          << here;
+    QTest::newRow("this computer's zone")
+        << CHN_ID(20) << device << kMoment + 8 * 3600 << 0 << here;
+    QTest::newRow("UTC") << CHN_ID(12) << device << kMoment << 0 << here;
+    QTest::newRow("east, on its clock")
+        << CHN_ID(21) << device << kMoment + 9 * 3600 << 1 << QStringLiteral("2026-12-14 09:00:00");
+    QTest::newRow("west, on its clock")
+        << CHN_ID(7) << device << kMoment - 5 * 3600 << 1 << QStringLiteral("2026-12-13 19:00:00");
+    // A local recording's time is already this computer's.
+    QTest::newRow("local") << CHN_ID(21) << int(SVC_RECORD_SRC_LOCAL) << kMoment << 1 << here;
+}
+
+void PlaybackDelegatesTest::fileTreeStartTime()
+{
+    QFETCH(CHN_ID, channel);
+    QFETCH(int, source);
+    QFETCH(int, begin);
+    QFETCH(int, showDeviceTime);
+    QFETCH(QString, text);
+    CServiceParam param;
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::SERVICE, &param), 0);
+    param.showDeviceTime = showDeviceTime;
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SERVICE, &param), 0);
+    SetDevTimeCfgFetcher(&zoneOfChannel);
+    FileTreeItem file;
+    file.m_bean.record.chnId = channel;
+    file.m_bean.record.src = source;
+    file.m_bean.record.begin = begin;
+    file.m_bean.record.end = begin + 60;
+    const QString shown = file.Data(0).toString();
+    SetDevTimeCfgFetcher(nullptr);
+    QCOMPARE(shown, text);
+    QCOMPARE(file.Data(1).toString(), QStringLiteral("00:01:00"));
+}
+
+int main(int argc, char** argv)
+{
+    // East and west of this computer need a zone of its own, not the machine's.
+    qputenv("TZ", "CST-8");
+    tzset();
+    HalvernTest::prepareEnvironment();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    PlaybackDelegatesTest tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_playback_delegates.moc"
