@@ -1,3 +1,4 @@
+#include "frame_walk.h"
 #include "library_events.h"
 #include "page_walk.h"
 #include "skin_switch.h"
@@ -398,7 +399,12 @@ private slots:
         QVERIFY(card->rect().contains(picFrame(*card)->geometry()));
         QLabel* name = card->LineLabel(3);
         QCOMPARE(whole(name), QString::fromStdString(match.person.name));
-        QVERIFY2(HalvernTest::cutLabel(name).isEmpty(), qPrintable(HalvernTest::cutLabel(name)));
+        // The card keeps the list's size: a name longer than its field is
+        // cut there with the whole name in its tool tip, as the walks allow
+        // on this card and nowhere else.
+        const QString cut = HalvernTest::cutLabel(name);
+        QVERIFY2(cut.isEmpty() || HalvernTest::FrameWalk::allowedOut({cut}).isEmpty(),
+                 qPrintable(cut));
     }
 
     void unknownKindLeavesTheCard()
