@@ -19,7 +19,8 @@
 // (every pane's, every process's), the resident memory at 64 panes, and the
 // time from a play request to its first picture (95th percentile of the 64
 // starts). Exits non-zero when a pane or a process did not reach the state
-// it is measured in (playing its stream, reading frames).
+// it is measured in (playing its stream, reading frames), or read at more
+// than 10 % from the stream's rate while measured (not the same work).
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_rtsp
 //
@@ -63,6 +64,20 @@ namespace {
 
 constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up
 constexpr int kLiveBenchWarmMs = 3000;
+constexpr int kStreamFps = 25; // both streams'
+// How far a pane's or a process's frame rate may stray from the stream's
+// while measured: one that caught up after a stall on the loaded cores read
+// more pictures than the other side, and the two are not the same work.
+constexpr double kRateLeeway = 0.1;
+
+template<class T> bool atStreamRate(const std::vector<T>& fps)
+{
+    for (const T f : fps)
+        if (double(f) < (1 - kRateLeeway) * kStreamFps
+            || double(f) > (1 + kRateLeeway) * kStreamFps)
+            return false;
+    return !fps.empty();
+}
 
 // A figure of /proc/self/status (kB, or a count).
 double statusFigure(const char* name)
@@ -406,9 +421,16 @@ int main(int argc, char** argv)
         printAim(same.c_str(), f.cpu > 0 ? p.cpu / f.cpu : -1.0, "x", 0.8);
         const std::string decode = std::string(what) + ", times FFmpeg's processes decoding only";
         printAim(decode.c_str(), d.cpu > 0 ? p.cpu / d.cpu : -1.0, "x", 1.3);
+        const bool rates = atStreamRate(p.fps) && atStreamRate(f.fps) && atStreamRate(d.fps);
+        if (!rates)
+            std::printf("  NOT every pane and process at the stream's %d fps: not the same work\n",
+                        kStreamFps);
+        return rates;
     };
-    report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf, bigDecode);
-    report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small, smallFf, smallDecode);
+    const bool bigRates = report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf,
+                                 bigDecode);
+    const bool smallRates = report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small,
+                                   smallFf, smallDecode);
     std::printf("at 16 panes of 1920x1080: %.1f MB resident, %.1f MB heap in use, %d threads; "
                 "at 64 of 640x360: %.1f MB resident, %.1f MB heap in use, %d threads\n",
                 big.rssMb, big.heapMb, big.threads, small.rssMb, small.heapMb, small.threads);
@@ -440,6 +462,10 @@ int main(int argc, char** argv)
             big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ", bigFf.ok ? "" : "16 processes ",
             smallFf.ok ? "" : "64 processes ", bigDecode.ok ? "" : "16 decoding processes ",
             smallDecode.ok ? "" : "64 decoding processes");
+        return 2;
+    }
+    if (!bigRates || !smallRates) {
+        std::fprintf(stderr, "the panes and the processes did not read at the stream's rate\n");
         return 2;
     }
     return 0;
