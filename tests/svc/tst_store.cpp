@@ -756,6 +756,30 @@ private slots:
         store.close();
     }
 
+    // Every commit reaches the file itself by the store's own checkpoints,
+    // while the store stays open.
+    void commitsAreCheckpointedIntoTheFile()
+    {
+        svc::Store store;
+        const QString path = newStorePath(QStringLiteral("checkpointed"));
+        QCOMPARE(store.open(path), 0);
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(store.write([round](sqlite3* db) {
+                if (!svc::Statement(db, "CREATE TABLE IF NOT EXISTS t (pad TEXT)").exec())
+                    return 1;
+                return svc::Statement(db, "INSERT INTO t (pad) VALUES (?)")
+                               .bind(1, std::string(300000, char('a' + round)))
+                               .exec()
+                           ? 0
+                           : 1;
+            }),
+                     0);
+            const QByteArray written(1000, char('a' + round));
+            QTRY_VERIFY(readFile(path).contains(written));
+        }
+        store.close();
+    }
+
     // What the connection keeps only for speed goes when asked, and what is
     // used again is made again; while another thread uses the store the
     // asker is not held up and nothing is taken from under the user.

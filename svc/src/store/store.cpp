@@ -1234,6 +1234,14 @@ void Store::checkpointLoop()
                 continue;
             }
             sqlite3_busy_timeout(db, 5000);
+            // A connection that has read nothing has not met the log yet: its
+            // checkpoints copy nothing and answer "not in WAL mode".
+            if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
+                != SQLITE_OK) {
+                sqlite3_close(db);
+                db = nullptr;
+                continue;
+            }
         }
         // Passive: copies what no reader still needs and never makes a
         // writer or reader wait; the rest goes at the next.
@@ -1244,7 +1252,7 @@ void Store::checkpointLoop()
         int copied = 0;
         const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
                                                  &copied);
-        if (rc == SQLITE_OK && copied >= logFrames) {
+        if (rc == SQLITE_OK && logFrames >= 0 && copied >= logFrames) {
             done = commits;
             failedBefore = false;
         } else if (rc != SQLITE_OK && rc != SQLITE_BUSY && !failedBefore) {
