@@ -29,7 +29,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <tuple>
 #include <type_traits>
 
 using HalvernTest::lib;
@@ -74,26 +73,31 @@ template<typename U> struct ArgSlot<U*, std::enable_if_t<std::is_arithmetic<U>::
 };
 template<typename T> using ArgOf = ArgSlot<std::remove_cv_t<std::remove_reference_t<T>>>;
 
-template<typename F, typename... Slots> int callWith(F f, std::tuple<Slots...>& args)
+template<typename F, typename... Slots> int callWith(F f, Slots&&... args)
 {
-    return std::apply([&](Slots&... a) { return int((lib()->*f)(a.get()...)); }, args);
+    return int((lib()->*f)(args.get()...));
+}
+template<typename C, typename R, typename... A> int callMember(R (C::*f)(A...))
+{
+    return callWith(f, ArgOf<A>()...);
+}
+template<typename C, typename R, typename... A> int callMember(R (C::*f)(A...) const)
+{
+    return callWith(f, ArgOf<A>()...);
 }
 
 // An operation of the facade called with such arguments: what a caller
-// without the right or a session gets back.
-template<typename C, typename R, typename... A> Op call(R (C::*f)(A...))
+// without the right or a session gets back. A plain function for each, so
+// that the rows' Op is made from a function pointer: a std::function made
+// from a lambda of its own for each of some 450 rows was most of this
+// file's compile time.
+template<auto f> int callOp()
 {
-    return [f] {
-        std::tuple<ArgOf<A>...> args;
-        return callWith(f, args);
-    };
+    return callMember(f);
 }
-template<typename C, typename R, typename... A> Op call(R (C::*f)(A...) const)
+template<auto f> Op call()
 {
-    return [f] {
-        std::tuple<ArgOf<A>...> args;
-        return callWith(f, args);
-    };
+    return Op(&callOp<f>);
 }
 
 // The operations that need no session at all, by the reason they need none.
@@ -430,10 +434,18 @@ void RightsTest::operations()
     using namespace SvcRight;
     const QList<int> session;
     const QList<int> operatorAct{kOperatorAct};
-    auto row = [](const char* name, const QList<int>& rights, Op op, bool completes = true) {
+    auto addRow = [](const char* name, const QList<int>& rights, Op op, bool completes) {
         rowNames().insert(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0));
         if (!g_onlyNaming)
             QTest::newRow(name) << op << rights << completes;
+    };
+    // A lambda without captures goes in as a function pointer, for the
+    // reason call() gives.
+    auto row = [&](const char* name, const QList<int>& rights, auto op, bool completes = true) {
+        if constexpr (std::is_convertible_v<decltype(op), int (*)()>)
+            addRow(name, rights, Op(static_cast<int (*)()>(op)), completes);
+        else
+            addRow(name, rights, Op(op), completes);
     };
 
     // Devices.
@@ -912,414 +924,418 @@ void RightsTest::operations()
     // Every other operation of the facade, called with arguments of no
     // particular meaning: refused before they are looked at, or, with the
     // right, answered past the check.
-    row("GetCruDiskTotalSpace", session, call(&SvcConfig::GetCruDiskTotalSpace));
-    row("GetCruDiskFreeSpace", session, call(&SvcConfig::GetCruDiskFreeSpace));
-    row("SaveCruRecordInfo", session, call(&SvcConfig::SaveCruRecordInfo));
-    row("SessionSetCallBack", session, call(&SvcSessions::SessionSetCallBack));
-    row("SwitchUserInitialize", session, call(&SvcSessions::SwitchUserInitialize));
-    row("SubscribePushInfo", session, call(&SvcSessions::SubscribePushInfo));
-    row("UserModifyElement", session, call(&SvcSessions::UserModifyElement));
-    row("OrgGetOrgList", session, call(&SvcOrgs::OrgGetOrgList));
-    row("OrgGetDevList", session, call(&SvcOrgs::OrgGetDevList));
-    row("OrgGetRootOrgList", session, call(&SvcOrgs::OrgGetRootOrgList));
-    row("OrgGetLogicOrgBean", session, call(&SvcOrgs::OrgGetLogicOrgBean));
-    row("OrgGetSubOrgList", session, call(&SvcOrgs::OrgGetSubOrgList));
-    row("OrgGetLogicChnList", session, call(&SvcOrgs::OrgGetLogicChnList));
-    row("OrgGetExtChnList", session, call(&SvcOrgs::OrgGetExtChnList));
-    row("OrgGetOrgBean", session, call(&SvcOrgs::OrgGetOrgBean));
-    row("GetCollectRoot", session, call(&SvcOrgs::GetCollectRoot));
-    row("AddOrgInfo", session, call(&SvcOrgs::AddOrgInfo));
-    row("ModifyOrgInfo", session, call(&SvcOrgs::ModifyOrgInfo));
-    row("BatchDeleteOrgInfo", session, call(&SvcOrgs::BatchDeleteOrgInfo));
-    row("AvAddChnsByOrg", session, call(&SvcOrgs::AvAddChnsByOrg));
-    row("AvDelChnsByOrg", session, call(&SvcOrgs::AvDelChnsByOrg));
-    row("AvDelOneChn", session, call(&SvcOrgs::AvDelOneChn));
-    row("GroupQueryElement", session, call(&SvcOrgs::GroupQueryElement));
-    row("GroupGetElement", session, call(&SvcOrgs::GroupGetElement));
+    row("GetCruDiskTotalSpace", session, call<&SvcConfig::GetCruDiskTotalSpace>());
+    row("GetCruDiskFreeSpace", session, call<&SvcConfig::GetCruDiskFreeSpace>());
+    row("SaveCruRecordInfo", session, call<&SvcConfig::SaveCruRecordInfo>());
+    row("SessionSetCallBack", session, call<&SvcSessions::SessionSetCallBack>());
+    row("SwitchUserInitialize", session, call<&SvcSessions::SwitchUserInitialize>());
+    row("SubscribePushInfo", session, call<&SvcSessions::SubscribePushInfo>());
+    row("UserModifyElement", session, call<&SvcSessions::UserModifyElement>());
+    row("OrgGetOrgList", session, call<&SvcOrgs::OrgGetOrgList>());
+    row("OrgGetDevList", session, call<&SvcOrgs::OrgGetDevList>());
+    row("OrgGetRootOrgList", session, call<&SvcOrgs::OrgGetRootOrgList>());
+    row("OrgGetLogicOrgBean", session, call<&SvcOrgs::OrgGetLogicOrgBean>());
+    row("OrgGetSubOrgList", session, call<&SvcOrgs::OrgGetSubOrgList>());
+    row("OrgGetLogicChnList", session, call<&SvcOrgs::OrgGetLogicChnList>());
+    row("OrgGetExtChnList", session, call<&SvcOrgs::OrgGetExtChnList>());
+    row("OrgGetOrgBean", session, call<&SvcOrgs::OrgGetOrgBean>());
+    row("GetCollectRoot", session, call<&SvcOrgs::GetCollectRoot>());
+    row("AddOrgInfo", session, call<&SvcOrgs::AddOrgInfo>());
+    row("ModifyOrgInfo", session, call<&SvcOrgs::ModifyOrgInfo>());
+    row("BatchDeleteOrgInfo", session, call<&SvcOrgs::BatchDeleteOrgInfo>());
+    row("AvAddChnsByOrg", session, call<&SvcOrgs::AvAddChnsByOrg>());
+    row("AvDelChnsByOrg", session, call<&SvcOrgs::AvDelChnsByOrg>());
+    row("AvDelOneChn", session, call<&SvcOrgs::AvDelOneChn>());
+    row("GroupQueryElement", session, call<&SvcOrgs::GroupQueryElement>());
+    row("GroupGetElement", session, call<&SvcOrgs::GroupGetElement>());
     row("GroupModifyElement", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
-        call(&SvcOrgs::GroupModifyElement));
-    row("GroupDelElement", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT}, call(&SvcOrgs::GroupDelElement));
-    row("DevGetChannelStatus", session, call(&SvcDevices::DevGetChannelStatus));
-    row("DevCheckExist", session, call(&SvcDevices::DevCheckExist));
-    row("DevRefreshElements", session, call(&SvcDevices::DevRefreshElements));
-    row("ReserveSupportStream", session, call(&SvcDevices::ReserveSupportStream));
-    row("GetSubDevList", session, call(&SvcDevices::GetSubDevList));
-    row("DevQueryListByType", session, call(&SvcDevices::DevQueryListByType));
-    row("DevGetTimeCfg", session, call(&SvcDevices::DevGetTimeCfg));
+        call<&SvcOrgs::GroupModifyElement>());
+    row("GroupDelElement", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
+        call<&SvcOrgs::GroupDelElement>());
+    row("DevGetChannelStatus", session, call<&SvcDevices::DevGetChannelStatus>());
+    row("DevCheckExist", session, call<&SvcDevices::DevCheckExist>());
+    row("DevRefreshElements", session, call<&SvcDevices::DevRefreshElements>());
+    row("ReserveSupportStream", session, call<&SvcDevices::ReserveSupportStream>());
+    row("GetSubDevList", session, call<&SvcDevices::GetSubDevList>());
+    row("DevQueryListByType", session, call<&SvcDevices::DevQueryListByType>());
+    row("DevGetTimeCfg", session, call<&SvcDevices::DevGetTimeCfg>());
     row("DevGotoRemoteConfig", {DEVICE_MANAGEMENT, ALARM_CONFIG, DEVICE_CONFIG},
-        call(&SvcDevices::DevGotoRemoteConfig));
-    row("DevBindPersonCheckNotify", session, call(&SvcDevices::DevBindPersonCheckNotify));
-    row("DevDiscovery", session, call(&SvcDiscovery::DevDiscovery));
-    row("PtzSetSpeed", {VIEW_USE}, call(&SvcPtz::PtzSetSpeed));
-    row("PtzGetPosition", session, call(&SvcPtz::PtzGetPosition));
-    row("PtzPositionArea", {VIEW_USE}, call(&SvcPtz::PtzPositionArea));
-    row("PtzGetCruiseList", session, call(&SvcPtz::PtzGetCruiseList));
-    row("PtzGetCruise", session, call(&SvcPtz::PtzGetCruise));
-    row("PtzAddCruise", {VIEW_USE}, call(&SvcPtz::PtzAddCruise));
-    row("PtzModifyCruise", {VIEW_USE}, call(&SvcPtz::PtzModifyCruise));
-    row("PtzDelCruise", {VIEW_USE}, call(&SvcPtz::PtzDelCruise));
-    row("PtzStopCruise", {VIEW_USE}, call(&SvcPtz::PtzStopCruise));
-    row("PtzRecordCruiseTrackRec", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackRec));
-    row("PtzRecordCruiseTrackRecStop", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackRecStop));
-    row("PtzRecordCruiseTrackStart", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackStart));
-    row("PtzRecordCruiseTrackStop", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackStop));
-    row("PtzRecordCruiseTrackDel", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackDel));
-    row("GetCruiseStatus", session, call(&SvcPtz::GetCruiseStatus));
-    row("UpdateCruiseStatus", session, call(&SvcPtz::UpdateCruiseStatus));
-    row("PtzGetCruiseStatus", session, call(&SvcPtz::PtzGetCruiseStatus));
-    row("PtzGetGuard", session, call(&SvcPtz::PtzGetGuard));
-    row("PtzGetPresetCruiseCap", session, call(&SvcPtz::PtzGetPresetCruiseCap));
-    row("AvGetVideoAreaStatus", session, call(&SvcPtz::AvGetVideoAreaStatus));
-    row("AvSetVideoAreaStatus", session, call(&SvcPtz::AvSetVideoAreaStatus));
-    row("AvSet3DPosition", {VIEW_USE}, call(&SvcPtz::AvSet3DPosition));
-    row("AvSetDigitalZoom", session, call(&SvcPtz::AvSetDigitalZoom));
-    row("HisAddHistoryItems", session, call(&SvcHistory::HisAddHistoryItems));
-    row("HisDelHistoryItem", session, call(&SvcHistory::HisDelHistoryItem));
-    row("HisDelHistoryAllItems", session, call(&SvcHistory::HisDelHistoryAllItems));
-    row("AlarmGetElement", session, call(&SvcAlarms::AlarmGetElement));
-    row("AlarmCheck", {ALARM_ACK}, call(&SvcAlarms::AlarmCheck));
-    row("AlarmFindAlarmSnapShotURL", session, call(&SvcAlarms::AlarmFindAlarmSnapShotURL));
-    row("AlarmSaveSnapshotFile", session, call(&SvcAlarms::AlarmSaveSnapshotFile));
-    row("GetAlarmOutputStatus", session, call(&SvcAlarms::GetAlarmOutputStatus));
-    row("AlarmGetLink", session, call(&SvcAlarms::AlarmGetLink));
-    row("AlarmSetLink", {ALARM_CONFIG}, call(&SvcAlarms::AlarmSetLink));
-    row("CopyAlarmCfg", {ALARM_CONFIG}, call(&SvcAlarms::CopyAlarmCfg));
-    row("DevGetExpAlarmCapability", session, call(&SvcAlarms::DevGetExpAlarmCapability));
-    row("DevGetSwitchInList", session, call(&SvcAlarms::DevGetSwitchInList));
-    row("DevGetSwitchOutList", session, call(&SvcAlarms::DevGetSwitchOutList));
-    row("DevGetAlarmInputConfig", session, call(&SvcAlarms::DevGetAlarmInputConfig));
-    row("DevSetAlarmInputConfig", {ALARM_CONFIG}, call(&SvcAlarms::DevSetAlarmInputConfig));
-    row("AvRecordStartDownload", {DOWNLOAD_RECORDING}, call(&SvcDownloads::AvRecordStartDownload));
-    row("BatchTaskStop", session, call(&SvcDownloads::BatchTaskStop));
-    row("AvRecordDownloadTaskClear", session, call(&SvcDownloads::AvRecordDownloadTaskClear));
-    row("AvRecordReDownload", {DOWNLOAD_RECORDING}, call(&SvcDownloads::AvRecordReDownload));
-    row("AvGetRecordDownloadSpeed", session, call(&SvcDownloads::AvGetRecordDownloadSpeed));
-    row("StopCopyRecPlan", session, call(&SvcDownloads::StopCopyRecPlan));
-    row("AvSearchRecord", {PLAYBACK, DOWNLOAD_RECORDING}, call(&SvcRecordings::AvSearchRecord));
-    row("AvSmartRecordSearch", {PLAYBACK}, call(&SvcRecordings::AvSmartRecordSearch));
-    row("AvSearchSnap", {PLAYBACK}, call(&SvcRecordings::AvSearchSnap));
+        call<&SvcDevices::DevGotoRemoteConfig>());
+    row("DevBindPersonCheckNotify", session, call<&SvcDevices::DevBindPersonCheckNotify>());
+    row("DevDiscovery", session, call<&SvcDiscovery::DevDiscovery>());
+    row("PtzSetSpeed", {VIEW_USE}, call<&SvcPtz::PtzSetSpeed>());
+    row("PtzGetPosition", session, call<&SvcPtz::PtzGetPosition>());
+    row("PtzPositionArea", {VIEW_USE}, call<&SvcPtz::PtzPositionArea>());
+    row("PtzGetCruiseList", session, call<&SvcPtz::PtzGetCruiseList>());
+    row("PtzGetCruise", session, call<&SvcPtz::PtzGetCruise>());
+    row("PtzAddCruise", {VIEW_USE}, call<&SvcPtz::PtzAddCruise>());
+    row("PtzModifyCruise", {VIEW_USE}, call<&SvcPtz::PtzModifyCruise>());
+    row("PtzDelCruise", {VIEW_USE}, call<&SvcPtz::PtzDelCruise>());
+    row("PtzStopCruise", {VIEW_USE}, call<&SvcPtz::PtzStopCruise>());
+    row("PtzRecordCruiseTrackRec", {VIEW_USE}, call<&SvcPtz::PtzRecordCruiseTrackRec>());
+    row("PtzRecordCruiseTrackRecStop", {VIEW_USE}, call<&SvcPtz::PtzRecordCruiseTrackRecStop>());
+    row("PtzRecordCruiseTrackStart", {VIEW_USE}, call<&SvcPtz::PtzRecordCruiseTrackStart>());
+    row("PtzRecordCruiseTrackStop", {VIEW_USE}, call<&SvcPtz::PtzRecordCruiseTrackStop>());
+    row("PtzRecordCruiseTrackDel", {VIEW_USE}, call<&SvcPtz::PtzRecordCruiseTrackDel>());
+    row("GetCruiseStatus", session, call<&SvcPtz::GetCruiseStatus>());
+    row("UpdateCruiseStatus", session, call<&SvcPtz::UpdateCruiseStatus>());
+    row("PtzGetCruiseStatus", session, call<&SvcPtz::PtzGetCruiseStatus>());
+    row("PtzGetGuard", session, call<&SvcPtz::PtzGetGuard>());
+    row("PtzGetPresetCruiseCap", session, call<&SvcPtz::PtzGetPresetCruiseCap>());
+    row("AvGetVideoAreaStatus", session, call<&SvcPtz::AvGetVideoAreaStatus>());
+    row("AvSetVideoAreaStatus", session, call<&SvcPtz::AvSetVideoAreaStatus>());
+    row("AvSet3DPosition", {VIEW_USE}, call<&SvcPtz::AvSet3DPosition>());
+    row("AvSetDigitalZoom", session, call<&SvcPtz::AvSetDigitalZoom>());
+    row("HisAddHistoryItems", session, call<&SvcHistory::HisAddHistoryItems>());
+    row("HisDelHistoryItem", session, call<&SvcHistory::HisDelHistoryItem>());
+    row("HisDelHistoryAllItems", session, call<&SvcHistory::HisDelHistoryAllItems>());
+    row("AlarmGetElement", session, call<&SvcAlarms::AlarmGetElement>());
+    row("AlarmCheck", {ALARM_ACK}, call<&SvcAlarms::AlarmCheck>());
+    row("AlarmFindAlarmSnapShotURL", session, call<&SvcAlarms::AlarmFindAlarmSnapShotURL>());
+    row("AlarmSaveSnapshotFile", session, call<&SvcAlarms::AlarmSaveSnapshotFile>());
+    row("GetAlarmOutputStatus", session, call<&SvcAlarms::GetAlarmOutputStatus>());
+    row("AlarmGetLink", session, call<&SvcAlarms::AlarmGetLink>());
+    row("AlarmSetLink", {ALARM_CONFIG}, call<&SvcAlarms::AlarmSetLink>());
+    row("CopyAlarmCfg", {ALARM_CONFIG}, call<&SvcAlarms::CopyAlarmCfg>());
+    row("DevGetExpAlarmCapability", session, call<&SvcAlarms::DevGetExpAlarmCapability>());
+    row("DevGetSwitchInList", session, call<&SvcAlarms::DevGetSwitchInList>());
+    row("DevGetSwitchOutList", session, call<&SvcAlarms::DevGetSwitchOutList>());
+    row("DevGetAlarmInputConfig", session, call<&SvcAlarms::DevGetAlarmInputConfig>());
+    row("DevSetAlarmInputConfig", {ALARM_CONFIG}, call<&SvcAlarms::DevSetAlarmInputConfig>());
+    row("AvRecordStartDownload", {DOWNLOAD_RECORDING},
+        call<&SvcDownloads::AvRecordStartDownload>());
+    row("BatchTaskStop", session, call<&SvcDownloads::BatchTaskStop>());
+    row("AvRecordDownloadTaskClear", session, call<&SvcDownloads::AvRecordDownloadTaskClear>());
+    row("AvRecordReDownload", {DOWNLOAD_RECORDING}, call<&SvcDownloads::AvRecordReDownload>());
+    row("AvGetRecordDownloadSpeed", session, call<&SvcDownloads::AvGetRecordDownloadSpeed>());
+    row("StopCopyRecPlan", session, call<&SvcDownloads::StopCopyRecPlan>());
+    row("AvSearchRecord", {PLAYBACK, DOWNLOAD_RECORDING}, call<&SvcRecordings::AvSearchRecord>());
+    row("AvSmartRecordSearch", {PLAYBACK}, call<&SvcRecordings::AvSmartRecordSearch>());
+    row("AvSearchSnap", {PLAYBACK}, call<&SvcRecordings::AvSearchSnap>());
     row("AvSearchRecordTags", {PLAYBACK, DOWNLOAD_RECORDING},
-        call(&SvcRecordings::AvSearchRecordTags));
+        call<&SvcRecordings::AvSearchRecordTags>());
     row("AvSearchChnsRecTags", {PLAYBACK, DOWNLOAD_RECORDING},
-        call(&SvcRecordings::AvSearchChnsRecTags));
+        call<&SvcRecordings::AvSearchChnsRecTags>());
     row("AvQureryRecordMonthStatus", {PLAYBACK, DOWNLOAD_RECORDING},
-        call(&SvcRecordings::AvQureryRecordMonthStatus));
-    row("AvAddChnTag", {PLAYBACK}, call(&SvcRecordings::AvAddChnTag));
-    row("AvModifyTagName", {PLAYBACK}, call(&SvcRecordings::AvModifyTagName));
-    row("AvDeleteTag", {PLAYBACK}, call(&SvcRecordings::AvDeleteTag));
-    row("AvAddRecordLock", {PLAYBACK}, call(&SvcRecordings::AvAddRecordLock));
-    row("AvDeleteReordLock", {PLAYBACK}, call(&SvcRecordings::AvDeleteReordLock));
-    row("AvRemoteOpenDoor", {DOOR_CONTROL}, call(&SvcMedia::AvRemoteOpenDoor));
-    row("AvStartManualRec", session, call(&SvcMedia::AvStartManualRec));
-    row("AvPlayTransByTime", {PLAYBACK}, call(&SvcMedia::AvPlayTransByTime));
+        call<&SvcRecordings::AvQureryRecordMonthStatus>());
+    row("AvAddChnTag", {PLAYBACK}, call<&SvcRecordings::AvAddChnTag>());
+    row("AvModifyTagName", {PLAYBACK}, call<&SvcRecordings::AvModifyTagName>());
+    row("AvDeleteTag", {PLAYBACK}, call<&SvcRecordings::AvDeleteTag>());
+    row("AvAddRecordLock", {PLAYBACK}, call<&SvcRecordings::AvAddRecordLock>());
+    row("AvDeleteReordLock", {PLAYBACK}, call<&SvcRecordings::AvDeleteReordLock>());
+    row("AvRemoteOpenDoor", {DOOR_CONTROL}, call<&SvcMedia::AvRemoteOpenDoor>());
+    row("AvStartManualRec", session, call<&SvcMedia::AvStartManualRec>());
+    row("AvPlayTransByTime", {PLAYBACK}, call<&SvcMedia::AvPlayTransByTime>());
     row("AccessGetDevLib", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE},
-        call(&SvcAccess::AccessGetDevLib));
+        call<&SvcAccess::AccessGetDevLib>());
     row("GetAccessLibCap", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE},
-        call(&SvcAccess::GetAccessLibCap));
-    row("AccessAddLib", {ACCESS_LIBRARIES}, call(&SvcAccess::AccessAddLib));
+        call<&SvcAccess::GetAccessLibCap>());
+    row("AccessAddLib", {ACCESS_LIBRARIES}, call<&SvcAccess::AccessAddLib>());
     row("GetAccessLibInfo", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE},
-        call(&SvcAccess::GetAccessLibInfo));
-    row("AccessEditLib", {ACCESS_LIBRARIES}, call(&SvcAccess::AccessEditLib));
-    row("AccessDeleteLib", {ACCESS_LIBRARIES}, call(&SvcAccess::AccessDeleteLib));
-    row("AcsFindPersonList", {DOOR_VISITORS}, call(&SvcAcs::AcsFindPersonList));
-    row("AcsGetPersonInfo", {DOOR_VISITORS}, call(&SvcAcs::AcsGetPersonInfo));
-    row("AcsAddPersonInfo", {DOOR_VISITORS}, call(&SvcAcs::AcsAddPersonInfo));
-    row("AcsModifyPersonInfo", {DOOR_VISITORS}, call(&SvcAcs::AcsModifyPersonInfo));
-    row("AcsBatchDeletePerson", {DOOR_VISITORS}, call(&SvcAcs::AcsBatchDeletePerson));
-    row("AcsGetPersonPermission", {DOOR_VISITORS}, call(&SvcAcs::AcsGetPersonPermission));
-    row("AcsSetPersonPermission", {DOOR_VISITORS}, call(&SvcAcs::AcsSetPersonPermission));
-    row("AcsFindPersonRegisterRecord", {DOOR_VISITORS}, call(&SvcAcs::AcsFindPersonRegisterRecord));
+        call<&SvcAccess::GetAccessLibInfo>());
+    row("AccessEditLib", {ACCESS_LIBRARIES}, call<&SvcAccess::AccessEditLib>());
+    row("AccessDeleteLib", {ACCESS_LIBRARIES}, call<&SvcAccess::AccessDeleteLib>());
+    row("AcsFindPersonList", {DOOR_VISITORS}, call<&SvcAcs::AcsFindPersonList>());
+    row("AcsGetPersonInfo", {DOOR_VISITORS}, call<&SvcAcs::AcsGetPersonInfo>());
+    row("AcsAddPersonInfo", {DOOR_VISITORS}, call<&SvcAcs::AcsAddPersonInfo>());
+    row("AcsModifyPersonInfo", {DOOR_VISITORS}, call<&SvcAcs::AcsModifyPersonInfo>());
+    row("AcsBatchDeletePerson", {DOOR_VISITORS}, call<&SvcAcs::AcsBatchDeletePerson>());
+    row("AcsGetPersonPermission", {DOOR_VISITORS}, call<&SvcAcs::AcsGetPersonPermission>());
+    row("AcsSetPersonPermission", {DOOR_VISITORS}, call<&SvcAcs::AcsSetPersonPermission>());
+    row("AcsFindPersonRegisterRecord", {DOOR_VISITORS},
+        call<&SvcAcs::AcsFindPersonRegisterRecord>());
     row("AcsGetPermissionGroupList", {DOOR_ACCESS, DOOR_VISITORS},
-        call(&SvcAcs::AcsGetPermissionGroupList));
+        call<&SvcAcs::AcsGetPermissionGroupList>());
     row("AcsGetPermissionGroupInfo", {DOOR_ACCESS, DOOR_VISITORS},
-        call(&SvcAcs::AcsGetPermissionGroupInfo));
-    row("AcsAddPermissionGroup", {DOOR_ACCESS}, call(&SvcAcs::AcsAddPermissionGroup));
-    row("AcsModifyPermissionGroup", {DOOR_ACCESS}, call(&SvcAcs::AcsModifyPermissionGroup));
-    row("AcsDeleteAcsPermissionGroup", {DOOR_ACCESS}, call(&SvcAcs::AcsDeleteAcsPermissionGroup));
-    row("GetAllAcsTemplate", {DOOR_ACCESS, DOOR_VISITORS}, call(&SvcAcs::GetAllAcsTemplate));
-    row("AcsGetBlackListList", {DOOR_ACCESS}, call(&SvcAcs::AcsGetBlackListList));
-    row("AcsAddPersonBlackList", {DOOR_ACCESS}, call(&SvcAcs::AcsAddPersonBlackList));
-    row("AcsModifyPersonBlackList", {DOOR_ACCESS}, call(&SvcAcs::AcsModifyPersonBlackList));
-    row("AcsDeletePersonBlackList", {DOOR_ACCESS}, call(&SvcAcs::AcsDeletePersonBlackList));
-    row("AcsFindInoutRecord", {DOOR_RECORDS}, call(&SvcAcs::AcsFindInoutRecord));
-    row("AcsQueryAttendanceRecord", {DOOR_RECORDS}, call(&SvcAcs::AcsQueryAttendanceRecord));
-    row("DoorSetCommand", {DOOR_CONTROL}, call(&SvcAcs::DoorSetCommand));
-    row("GetDeptRoot", {DOOR_RECORDS}, call(&SvcAcs::GetDeptRoot));
-    row("GetSubDeptOrgList", {DOOR_RECORDS}, call(&SvcAcs::GetSubDeptOrgList));
-    row("FaceGetAllLib", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetAllLib));
-    row("FaceGetLibCap", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetLibCap));
-    row("FaceGetLibInfo", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetLibInfo));
-    row("FaceAddLib", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceAddLib));
-    row("FaceEditLib", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceEditLib));
-    row("FaceDeleteLib", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceDeleteLib));
+        call<&SvcAcs::AcsGetPermissionGroupInfo>());
+    row("AcsAddPermissionGroup", {DOOR_ACCESS}, call<&SvcAcs::AcsAddPermissionGroup>());
+    row("AcsModifyPermissionGroup", {DOOR_ACCESS}, call<&SvcAcs::AcsModifyPermissionGroup>());
+    row("AcsDeleteAcsPermissionGroup", {DOOR_ACCESS}, call<&SvcAcs::AcsDeleteAcsPermissionGroup>());
+    row("GetAllAcsTemplate", {DOOR_ACCESS, DOOR_VISITORS}, call<&SvcAcs::GetAllAcsTemplate>());
+    row("AcsGetBlackListList", {DOOR_ACCESS}, call<&SvcAcs::AcsGetBlackListList>());
+    row("AcsAddPersonBlackList", {DOOR_ACCESS}, call<&SvcAcs::AcsAddPersonBlackList>());
+    row("AcsModifyPersonBlackList", {DOOR_ACCESS}, call<&SvcAcs::AcsModifyPersonBlackList>());
+    row("AcsDeletePersonBlackList", {DOOR_ACCESS}, call<&SvcAcs::AcsDeletePersonBlackList>());
+    row("AcsFindInoutRecord", {DOOR_RECORDS}, call<&SvcAcs::AcsFindInoutRecord>());
+    row("AcsQueryAttendanceRecord", {DOOR_RECORDS}, call<&SvcAcs::AcsQueryAttendanceRecord>());
+    row("DoorSetCommand", {DOOR_CONTROL}, call<&SvcAcs::DoorSetCommand>());
+    row("GetDeptRoot", {DOOR_RECORDS}, call<&SvcAcs::GetDeptRoot>());
+    row("GetSubDeptOrgList", {DOOR_RECORDS}, call<&SvcAcs::GetSubDeptOrgList>());
+    row("FaceGetAllLib", {FACE_LIBRARIES, FACE_TASKS}, call<&SvcFaceLibs::FaceGetAllLib>());
+    row("FaceGetLibCap", {FACE_LIBRARIES, FACE_TASKS}, call<&SvcFaceLibs::FaceGetLibCap>());
+    row("FaceGetLibInfo", {FACE_LIBRARIES, FACE_TASKS}, call<&SvcFaceLibs::FaceGetLibInfo>());
+    row("FaceAddLib", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceAddLib>());
+    row("FaceEditLib", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceEditLib>());
+    row("FaceDeleteLib", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceDeleteLib>());
     row("FaceGetDevSmartStatus", {FACE_LIBRARIES, FACE_TASKS},
-        call(&SvcFaceLibs::FaceGetDevSmartStatus));
-    row("FaceSetDevSmartStatus", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceSetDevSmartStatus));
-    row("BatchAddFace", {FACE_LIBRARIES}, call(&SvcFaceLibs::BatchAddFace));
-    row("FaceEditInfo", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceEditInfo));
-    row("FaceGetMemberInfo", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetMemberInfo));
-    row("BatchFaceDelete", {FACE_LIBRARIES}, call(&SvcFaceLibs::BatchFaceDelete));
-    row("FaceWipeFaceInfo", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceWipeFaceInfo));
-    row("FaceWipeFaceCancel", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceWipeFaceCancel));
+        call<&SvcFaceLibs::FaceGetDevSmartStatus>());
+    row("FaceSetDevSmartStatus", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceSetDevSmartStatus>());
+    row("BatchAddFace", {FACE_LIBRARIES}, call<&SvcFaceLibs::BatchAddFace>());
+    row("FaceEditInfo", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceEditInfo>());
+    row("FaceGetMemberInfo", {FACE_LIBRARIES, FACE_TASKS}, call<&SvcFaceLibs::FaceGetMemberInfo>());
+    row("BatchFaceDelete", {FACE_LIBRARIES}, call<&SvcFaceLibs::BatchFaceDelete>());
+    row("FaceWipeFaceInfo", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceWipeFaceInfo>());
+    row("FaceWipeFaceCancel", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceWipeFaceCancel>());
     row("GetAllCustomProperty",
         {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS},
-        call(&SvcFaceLibs::GetAllCustomProperty));
+        call<&SvcFaceLibs::GetAllCustomProperty>());
     row("FaceGetPropertyInfo",
         {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS},
-        call(&SvcFaceLibs::FaceGetPropertyInfo));
-    row("FaceEditProperty", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceEditProperty));
+        call<&SvcFaceLibs::FaceGetPropertyInfo>());
+    row("FaceEditProperty", {FACE_LIBRARIES}, call<&SvcFaceLibs::FaceEditProperty>());
     row("InitCustomProperty",
         {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS},
-        call(&SvcFaceLibs::InitCustomProperty));
-    row("FaceGetTaskInfo", session, call(&SvcFaceTasks::FaceGetTaskInfo));
-    row("FaceTaskConfigQueryElement", session, call(&SvcFaceTasks::FaceTaskConfigQueryElement));
-    row("FaceTaskConfigGetElement", session, call(&SvcFaceTasks::FaceTaskConfigGetElement));
-    row("FaceGetTaskResult", session, call(&SvcFaceTasks::FaceGetTaskResult));
-    row("CameraGetLocalRecordPlan", session, call(&SvcSchedules::CameraGetLocalRecordPlan));
+        call<&SvcFaceLibs::InitCustomProperty>());
+    row("FaceGetTaskInfo", session, call<&SvcFaceTasks::FaceGetTaskInfo>());
+    row("FaceTaskConfigQueryElement", session, call<&SvcFaceTasks::FaceTaskConfigQueryElement>());
+    row("FaceTaskConfigGetElement", session, call<&SvcFaceTasks::FaceTaskConfigGetElement>());
+    row("FaceGetTaskResult", session, call<&SvcFaceTasks::FaceGetTaskResult>());
+    row("CameraGetLocalRecordPlan", session, call<&SvcSchedules::CameraGetLocalRecordPlan>());
     row("CameraSetLocalRecordPlan", {RECORDING_SCHEDULE},
-        call(&SvcSchedules::CameraSetLocalRecordPlan));
+        call<&SvcSchedules::CameraSetLocalRecordPlan>());
     row("CameraGetDefaultLocalRecordPlan", session,
-        call(&SvcSchedules::CameraGetDefaultLocalRecordPlan));
-    row("CopyRecplan", {RECORDING_SCHEDULE}, call(&SvcSchedules::CopyRecplan));
-    row("TempQueryElement", session, call(&SvcSchedules::TempQueryElement));
-    row("TempGetElement", session, call(&SvcSchedules::TempGetElement));
-    row("TempModifyElement", {RECORDING_SCHEDULE}, call(&SvcSchedules::TempModifyElement));
-    row("LogQueryElement", session, call(&SvcOpLogs::LogQueryElement));
-    row("LogGetElement", session, call(&SvcOpLogs::LogGetElement));
-    row("LogCountElement", session, call(&SvcOpLogs::LogCountElement));
-    row("LogQueryPage", session, call(&SvcOpLogs::LogQueryPage));
+        call<&SvcSchedules::CameraGetDefaultLocalRecordPlan>());
+    row("CopyRecplan", {RECORDING_SCHEDULE}, call<&SvcSchedules::CopyRecplan>());
+    row("TempQueryElement", session, call<&SvcSchedules::TempQueryElement>());
+    row("TempGetElement", session, call<&SvcSchedules::TempGetElement>());
+    row("TempModifyElement", {RECORDING_SCHEDULE}, call<&SvcSchedules::TempModifyElement>());
+    row("LogQueryElement", session, call<&SvcOpLogs::LogQueryElement>());
+    row("LogGetElement", session, call<&SvcOpLogs::LogGetElement>());
+    row("LogCountElement", session, call<&SvcOpLogs::LogCountElement>());
+    row("LogQueryPage", session, call<&SvcOpLogs::LogQueryPage>());
     row("GroupImportCamera", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
-        call(&SvcGroupCameras::GroupImportCamera));
+        call<&SvcGroupCameras::GroupImportCamera>());
     row("GroupSetCamera", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
-        call(&SvcGroupCameras::GroupSetCamera));
+        call<&SvcGroupCameras::GroupSetCamera>());
     row("GroupDeleteCamera", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
-        call(&SvcGroupCameras::GroupDeleteCamera));
-    row("DevGetAllDevAndCameraMap", session, call(&SvcGroupCameras::DevGetAllDevAndCameraMap));
-    row("AvIsRecording", session, call(&SvcDeviceStatus::AvIsRecording));
-    row("DevGetDiskStatus", session, call(&SvcDeviceStatus::DevGetDiskStatus));
-    row("DevGetSDCardStatus", session, call(&SvcDeviceStatus::DevGetSDCardStatus));
-    row("DevGetSDCardInfo", session, call(&SvcDeviceStatus::DevGetSDCardInfo));
-    row("ViewGetElement", session, call(&SvcViews::ViewGetElement));
-    row("ViewModifyElement", {VIEW_EDIT, VIEW_USE}, call(&SvcViews::ViewModifyElement));
-    row("ViewDelElements", {VIEW_EDIT, VIEW_USE}, call(&SvcViews::ViewDelElements));
-    row("ViewCheckLinkChannel", session, call(&SvcViews::ViewCheckLinkChannel));
-    row("StreamTypeAdapt", session, call(&SvcViews::StreamTypeAdapt));
-    row("PatrolQueryElement", session, call(&SvcViews::PatrolQueryElement));
-    row("PatrolGetElement", session, call(&SvcViews::PatrolGetElement));
-    row("PatrolModifyElement", {VIEW_EDIT, SEQUENCE_EDIT}, call(&SvcViews::PatrolModifyElement));
-    row("PatrolDelElements", {VIEW_EDIT, SEQUENCE_EDIT}, call(&SvcViews::PatrolDelElements));
-    row("CustomLayoutGetElement", session, call(&SvcViews::CustomLayoutGetElement));
-    row("CustomLayoutSetElement", session, call(&SvcViews::CustomLayoutSetElement));
-    row("CustomLayoutGetById", session, call(&SvcViews::CustomLayoutGetById));
-    row("SetLastScreenState", session, call(&SvcViews::SetLastScreenState));
-    row("GetLastScreenState", session, call(&SvcViews::GetLastScreenState));
-    row("MyCloudLogin", session, call(&SvcCloud::MyCloudLogin));
-    row("MyCloudLogout", session, call(&SvcCloud::MyCloudLogout));
-    row("MyCloudRefresh", session, call(&SvcCloud::MyCloudRefresh));
-    row("MyCloudGetLoginUser", session, call(&SvcCloud::MyCloudGetLoginUser));
-    row("MyCloudGotoWebUrl", session, call(&SvcCloud::MyCloudGotoWebUrl));
-    row("MyCloudShareDevice", {DEVICE_MANAGEMENT}, call(&SvcCloud::MyCloudShareDevice));
-    row("MyCloudGetShareList", session, call(&SvcCloud::MyCloudGetShareList));
-    row("DevUpdateManageState", {DEVICE_MANAGEMENT}, call(&SvcCloud::DevUpdateManageState));
-    row("GetShareDevInfoByName", session, call(&SvcCloud::GetShareDevInfoByName));
-    row("DevGetImageInfo", session, call(&SvcDevConfig::DevGetImageInfo));
-    row("DecGetEncodeCapability", session, call(&SvcDevConfig::DecGetEncodeCapability));
-    row("DevGetEncodeInfo", session, call(&SvcDevConfig::DevGetEncodeInfo));
-    row("DevGetEncodeModeInfo", session, call(&SvcDevConfig::DevGetEncodeModeInfo));
+        call<&SvcGroupCameras::GroupDeleteCamera>());
+    row("DevGetAllDevAndCameraMap", session, call<&SvcGroupCameras::DevGetAllDevAndCameraMap>());
+    row("AvIsRecording", session, call<&SvcDeviceStatus::AvIsRecording>());
+    row("DevGetDiskStatus", session, call<&SvcDeviceStatus::DevGetDiskStatus>());
+    row("DevGetSDCardStatus", session, call<&SvcDeviceStatus::DevGetSDCardStatus>());
+    row("DevGetSDCardInfo", session, call<&SvcDeviceStatus::DevGetSDCardInfo>());
+    row("ViewGetElement", session, call<&SvcViews::ViewGetElement>());
+    row("ViewModifyElement", {VIEW_EDIT, VIEW_USE}, call<&SvcViews::ViewModifyElement>());
+    row("ViewDelElements", {VIEW_EDIT, VIEW_USE}, call<&SvcViews::ViewDelElements>());
+    row("ViewCheckLinkChannel", session, call<&SvcViews::ViewCheckLinkChannel>());
+    row("StreamTypeAdapt", session, call<&SvcViews::StreamTypeAdapt>());
+    row("PatrolQueryElement", session, call<&SvcViews::PatrolQueryElement>());
+    row("PatrolGetElement", session, call<&SvcViews::PatrolGetElement>());
+    row("PatrolModifyElement", {VIEW_EDIT, SEQUENCE_EDIT}, call<&SvcViews::PatrolModifyElement>());
+    row("PatrolDelElements", {VIEW_EDIT, SEQUENCE_EDIT}, call<&SvcViews::PatrolDelElements>());
+    row("CustomLayoutGetElement", session, call<&SvcViews::CustomLayoutGetElement>());
+    row("CustomLayoutSetElement", session, call<&SvcViews::CustomLayoutSetElement>());
+    row("CustomLayoutGetById", session, call<&SvcViews::CustomLayoutGetById>());
+    row("SetLastScreenState", session, call<&SvcViews::SetLastScreenState>());
+    row("GetLastScreenState", session, call<&SvcViews::GetLastScreenState>());
+    row("MyCloudLogin", session, call<&SvcCloud::MyCloudLogin>());
+    row("MyCloudLogout", session, call<&SvcCloud::MyCloudLogout>());
+    row("MyCloudRefresh", session, call<&SvcCloud::MyCloudRefresh>());
+    row("MyCloudGetLoginUser", session, call<&SvcCloud::MyCloudGetLoginUser>());
+    row("MyCloudGotoWebUrl", session, call<&SvcCloud::MyCloudGotoWebUrl>());
+    row("MyCloudShareDevice", {DEVICE_MANAGEMENT}, call<&SvcCloud::MyCloudShareDevice>());
+    row("MyCloudGetShareList", session, call<&SvcCloud::MyCloudGetShareList>());
+    row("DevUpdateManageState", {DEVICE_MANAGEMENT}, call<&SvcCloud::DevUpdateManageState>());
+    row("GetShareDevInfoByName", session, call<&SvcCloud::GetShareDevInfoByName>());
+    row("DevGetImageInfo", session, call<&SvcDevConfig::DevGetImageInfo>());
+    row("DecGetEncodeCapability", session, call<&SvcDevConfig::DecGetEncodeCapability>());
+    row("DevGetEncodeInfo", session, call<&SvcDevConfig::DevGetEncodeInfo>());
+    row("DevGetEncodeModeInfo", session, call<&SvcDevConfig::DevGetEncodeModeInfo>());
     row("DevSetEncodeInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::DevSetEncodeInfo));
-    row("DecGetOsdCapability", session, call(&SvcDevConfig::DecGetOsdCapability));
-    row("DevGetOsdContentInfo", session, call(&SvcDevConfig::DevGetOsdContentInfo));
-    row("DevGetOsdContentStyleInfo", session, call(&SvcDevConfig::DevGetOsdContentStyleInfo));
+        call<&SvcDevConfig::DevSetEncodeInfo>());
+    row("DecGetOsdCapability", session, call<&SvcDevConfig::DecGetOsdCapability>());
+    row("DevGetOsdContentInfo", session, call<&SvcDevConfig::DevGetOsdContentInfo>());
+    row("DevGetOsdContentStyleInfo", session, call<&SvcDevConfig::DevGetOsdContentStyleInfo>());
     row("DevSetOsdContentInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::DevSetOsdContentInfo));
+        call<&SvcDevConfig::DevSetOsdContentInfo>());
     row("DevSetOsdContentStyleInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::DevSetOsdContentStyleInfo));
-    row("GetTempertureRuleTypeCap", session, call(&SvcDevConfig::GetTempertureRuleTypeCap));
-    row("GetRuleTypeConfig", session, call(&SvcDevConfig::GetRuleTypeConfig));
+        call<&SvcDevConfig::DevSetOsdContentStyleInfo>());
+    row("GetTempertureRuleTypeCap", session, call<&SvcDevConfig::GetTempertureRuleTypeCap>());
+    row("GetRuleTypeConfig", session, call<&SvcDevConfig::GetRuleTypeConfig>());
     row("SetRuleTypeConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::SetRuleTypeConfig));
-    row("GetBlackBodyConfig", session, call(&SvcDevConfig::GetBlackBodyConfig));
+        call<&SvcDevConfig::SetRuleTypeConfig>());
+    row("GetBlackBodyConfig", session, call<&SvcDevConfig::GetBlackBodyConfig>());
     row("SetBlackBodyConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::SetBlackBodyConfig));
-    row("GetCorrectConfig", session, call(&SvcDevConfig::GetCorrectConfig));
+        call<&SvcDevConfig::SetBlackBodyConfig>());
+    row("GetCorrectConfig", session, call<&SvcDevConfig::GetCorrectConfig>());
     row("SetCorrectConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::SetCorrectConfig));
-    row("GetTemUnitConfig", session, call(&SvcDevConfig::GetTemUnitConfig));
+        call<&SvcDevConfig::SetCorrectConfig>());
+    row("GetTemUnitConfig", session, call<&SvcDevConfig::GetTemUnitConfig>());
     row("SetTemUnitConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcDevConfig::SetTemUnitConfig));
-    row("AlarmPointGetList", session, call(&SvcAlarmPoints::AlarmPointGetList));
-    row("AlarmGetAllPlans", session, call(&SvcAlarmPlans::AlarmGetAllPlans));
-    row("AlarmGetPlan", session, call(&SvcAlarmPlans::AlarmGetPlan));
-    row("AlarmModifyPlan", {ALARM_CONFIG}, call(&SvcAlarmPlans::AlarmModifyPlan));
-    row("AlarmDelPlan", {ALARM_CONFIG}, call(&SvcAlarmPlans::AlarmDelPlan));
-    row("AlarmEnablePlan", {ALARM_CONFIG}, call(&SvcAlarmPlans::AlarmEnablePlan));
-    row("CheckAlarmNameExit", session, call(&SvcAlarmPlans::CheckAlarmNameExit));
-    row("TemplateGetAll", session, call(&SvcAlarmPlans::TemplateGetAll));
-    row("TempGetInfo", session, call(&SvcAlarmPlans::TempGetInfo));
-    row("ViewPlanGetList", session, call(&SvcViewPlans::ViewPlanGetList));
+        call<&SvcDevConfig::SetTemUnitConfig>());
+    row("AlarmPointGetList", session, call<&SvcAlarmPoints::AlarmPointGetList>());
+    row("AlarmGetAllPlans", session, call<&SvcAlarmPlans::AlarmGetAllPlans>());
+    row("AlarmGetPlan", session, call<&SvcAlarmPlans::AlarmGetPlan>());
+    row("AlarmModifyPlan", {ALARM_CONFIG}, call<&SvcAlarmPlans::AlarmModifyPlan>());
+    row("AlarmDelPlan", {ALARM_CONFIG}, call<&SvcAlarmPlans::AlarmDelPlan>());
+    row("AlarmEnablePlan", {ALARM_CONFIG}, call<&SvcAlarmPlans::AlarmEnablePlan>());
+    row("CheckAlarmNameExit", session, call<&SvcAlarmPlans::CheckAlarmNameExit>());
+    row("TemplateGetAll", session, call<&SvcAlarmPlans::TemplateGetAll>());
+    row("TempGetInfo", session, call<&SvcAlarmPlans::TempGetInfo>());
+    row("ViewPlanGetList", session, call<&SvcViewPlans::ViewPlanGetList>());
     row("ViewPlanModifyElement", {VIEW_EDIT, SEQUENCE_EDIT},
-        call(&SvcViewPlans::ViewPlanModifyElement));
+        call<&SvcViewPlans::ViewPlanModifyElement>());
     row("ViewPlanDeleteElement", {VIEW_EDIT, SEQUENCE_EDIT},
-        call(&SvcViewPlans::ViewPlanDeleteElement));
-    row("ViewPlanGetRunningPlan", session, call(&SvcViewPlans::ViewPlanGetRunningPlan));
-    row("ViewPlanCtrled", session, call(&SvcViewPlans::ViewPlanCtrled));
-    row("GetImageEnhanceInfo", session, call(&SvcVideoFrames::GetImageEnhanceInfo));
+        call<&SvcViewPlans::ViewPlanDeleteElement>());
+    row("ViewPlanGetRunningPlan", session, call<&SvcViewPlans::ViewPlanGetRunningPlan>());
+    row("ViewPlanCtrled", session, call<&SvcViewPlans::ViewPlanCtrled>());
+    row("GetImageEnhanceInfo", session, call<&SvcVideoFrames::GetImageEnhanceInfo>());
     row("SetImageEnhanceInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
-        call(&SvcVideoFrames::SetImageEnhanceInfo));
-    row("VideoWallGetList", session, call(&SvcVideoWalls::VideoWallGetList));
-    row("VideoWallGetListOfDev", session, call(&SvcVideoWalls::VideoWallGetListOfDev));
-    row("VideoWallGetWall", session, call(&SvcVideoWalls::VideoWallGetWall));
-    row("VideoWallAddWall", {WALL_CONFIG}, call(&SvcVideoWalls::VideoWallAddWall));
-    row("VideoWallEditWall", {WALL_CONFIG}, call(&SvcVideoWalls::VideoWallEditWall));
-    row("VideoWallCheckWallExist", session, call(&SvcVideoWalls::VideoWallCheckWallExist));
-    row("VideoWallDelWall", {WALL_CONFIG}, call(&SvcVideoWalls::VideoWallDelWall));
-    row("VideoWallGetCap", session, call(&SvcVideoWalls::VideoWallGetCap));
-    row("KvDevGetCap", session, call(&SvcVideoWalls::KvDevGetCap));
-    row("VideoWallGetSceneWndList", session, call(&SvcVideoWalls::VideoWallGetSceneWndList));
-    row("VideoWallAddSceneWnds", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallAddSceneWnds));
-    row("VideoWallDelSceneWnd", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallDelSceneWnd));
-    row("VideoWallGetLEDList", session, call(&SvcVideoWalls::VideoWallGetLEDList));
-    row("VideoWallDelLED", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallDelLED));
-    row("VideoWallGetComInfoList", session, call(&SvcVideoWalls::VideoWallGetComInfoList));
-    row("VideoWallGetScreenCtrlInfo", session, call(&SvcVideoWalls::VideoWallGetScreenCtrlInfo));
+        call<&SvcVideoFrames::SetImageEnhanceInfo>());
+    row("VideoWallGetList", session, call<&SvcVideoWalls::VideoWallGetList>());
+    row("VideoWallGetListOfDev", session, call<&SvcVideoWalls::VideoWallGetListOfDev>());
+    row("VideoWallGetWall", session, call<&SvcVideoWalls::VideoWallGetWall>());
+    row("VideoWallAddWall", {WALL_CONFIG}, call<&SvcVideoWalls::VideoWallAddWall>());
+    row("VideoWallEditWall", {WALL_CONFIG}, call<&SvcVideoWalls::VideoWallEditWall>());
+    row("VideoWallCheckWallExist", session, call<&SvcVideoWalls::VideoWallCheckWallExist>());
+    row("VideoWallDelWall", {WALL_CONFIG}, call<&SvcVideoWalls::VideoWallDelWall>());
+    row("VideoWallGetCap", session, call<&SvcVideoWalls::VideoWallGetCap>());
+    row("KvDevGetCap", session, call<&SvcVideoWalls::KvDevGetCap>());
+    row("VideoWallGetSceneWndList", session, call<&SvcVideoWalls::VideoWallGetSceneWndList>());
+    row("VideoWallAddSceneWnds", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallAddSceneWnds>());
+    row("VideoWallDelSceneWnd", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallDelSceneWnd>());
+    row("VideoWallGetLEDList", session, call<&SvcVideoWalls::VideoWallGetLEDList>());
+    row("VideoWallDelLED", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallDelLED>());
+    row("VideoWallGetComInfoList", session, call<&SvcVideoWalls::VideoWallGetComInfoList>());
+    row("VideoWallGetScreenCtrlInfo", session, call<&SvcVideoWalls::VideoWallGetScreenCtrlInfo>());
     row("VideoWallSetScreenCtrlInfo", {WALL_CONFIG},
-        call(&SvcVideoWalls::VideoWallSetScreenCtrlInfo));
+        call<&SvcVideoWalls::VideoWallSetScreenCtrlInfo>());
     row("VideoWallGetTimingSwitchInfo", session,
-        call(&SvcVideoWalls::VideoWallGetTimingSwitchInfo));
+        call<&SvcVideoWalls::VideoWallGetTimingSwitchInfo>());
     row("VideoWallSetTimingSwitchInfo", {WALL_CONFIG},
-        call(&SvcVideoWalls::VideoWallSetTimingSwitchInfo));
+        call<&SvcVideoWalls::VideoWallSetTimingSwitchInfo>());
     row("VideoWallManualSwitchPower", {WALL_CONFIG},
-        call(&SvcVideoWalls::VideoWallManualSwitchPower));
+        call<&SvcVideoWalls::VideoWallManualSwitchPower>());
     row("VideoWallDelaySwitchPower", {WALL_CONFIG},
-        call(&SvcVideoWalls::VideoWallDelaySwitchPower));
+        call<&SvcVideoWalls::VideoWallDelaySwitchPower>());
     row("VideoWallDelDelaySwitchPower", {WALL_CONFIG},
-        call(&SvcVideoWalls::VideoWallDelDelaySwitchPower));
-    row("VideoWallGetCurScene", session, call(&SvcVideoWalls::VideoWallGetCurScene));
-    row("AvPlayTransByWnd", {WALL_CONTROL}, call(&SvcVideoWalls::AvPlayTransByWnd));
-    row("VideoWallGetSceneInfo", session, call(&SvcVideoWalls::VideoWallGetSceneInfo));
-    row("AlarmGetAllTasks", session, call(&SvcVideoWalls::AlarmGetAllTasks));
-    row("AlarmGetTask", session, call(&SvcVideoWalls::AlarmGetTask));
-    row("AlarmAddTask", {ALARM_CONFIG}, call(&SvcVideoWalls::AlarmAddTask));
-    row("AlarmModifyTask", {ALARM_CONFIG}, call(&SvcVideoWalls::AlarmModifyTask));
-    row("AlarmDelTask", {ALARM_CONFIG}, call(&SvcVideoWalls::AlarmDelTask));
-    row("VideoWallGetSceneWnd", session, call(&SvcVideoWalls::VideoWallGetSceneWnd));
-    row("VideoWallAddSceneWnd", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallAddSceneWnd));
-    row("VideoWallEditSceneWnd", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallEditSceneWnd));
-    row("VideoWallSetLayer", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallSetLayer));
-    row("VideoWallSetLayout", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallSetLayout));
-    row("VideoWallSetLocked", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallSetLocked));
+        call<&SvcVideoWalls::VideoWallDelDelaySwitchPower>());
+    row("VideoWallGetCurScene", session, call<&SvcVideoWalls::VideoWallGetCurScene>());
+    row("AvPlayTransByWnd", {WALL_CONTROL}, call<&SvcVideoWalls::AvPlayTransByWnd>());
+    row("VideoWallGetSceneInfo", session, call<&SvcVideoWalls::VideoWallGetSceneInfo>());
+    row("AlarmGetAllTasks", session, call<&SvcVideoWalls::AlarmGetAllTasks>());
+    row("AlarmGetTask", session, call<&SvcVideoWalls::AlarmGetTask>());
+    row("AlarmAddTask", {ALARM_CONFIG}, call<&SvcVideoWalls::AlarmAddTask>());
+    row("AlarmModifyTask", {ALARM_CONFIG}, call<&SvcVideoWalls::AlarmModifyTask>());
+    row("AlarmDelTask", {ALARM_CONFIG}, call<&SvcVideoWalls::AlarmDelTask>());
+    row("VideoWallGetSceneWnd", session, call<&SvcVideoWalls::VideoWallGetSceneWnd>());
+    row("VideoWallAddSceneWnd", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallAddSceneWnd>());
+    row("VideoWallEditSceneWnd", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallEditSceneWnd>());
+    row("VideoWallSetLayer", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallSetLayer>());
+    row("VideoWallSetLayout", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallSetLayout>());
+    row("VideoWallSetLocked", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallSetLocked>());
     // A camera's play on a wall needs the camera's live or playback right
     // too: an operator holding the wall's right alone is refused for it.
-    row("VideoWallRealPlay", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallRealPlay), false);
-    row("VideoWallStartLive", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallStartLive), false);
-    row("VideoWallStopPlay", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallStopPlay));
-    row("VideoWallStopLinkLive", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallStopLinkLive));
-    row("VideoWallGetWndDecodeInfo", session, call(&SvcVideoWalls::VideoWallGetWndDecodeInfo));
-    row("VideoWallAddLED", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallAddLED));
-    row("VideoWallEditLED", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallEditLED));
-    row("VideoWallLEDSetEnable", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallLEDSetEnable));
-    row("VideoWallPlaybackByTime", {WALL_CONTROL}, call(&SvcWallPaneOps::VideoWallPlaybackByTime),
+    row("VideoWallRealPlay", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallRealPlay>(), false);
+    row("VideoWallStartLive", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallStartLive>(), false);
+    row("VideoWallStopPlay", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallStopPlay>());
+    row("VideoWallStopLinkLive", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallStopLinkLive>());
+    row("VideoWallGetWndDecodeInfo", session, call<&SvcVideoWalls::VideoWallGetWndDecodeInfo>());
+    row("VideoWallAddLED", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallAddLED>());
+    row("VideoWallEditLED", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallEditLED>());
+    row("VideoWallLEDSetEnable", {WALL_CONTROL}, call<&SvcVideoWalls::VideoWallLEDSetEnable>());
+    row("VideoWallPlaybackByTime", {WALL_CONTROL}, call<&SvcWallPaneOps::VideoWallPlaybackByTime>(),
         false);
     row("VideoWallGetAudioOutChnlList", session,
-        call(&SvcWallPaneOps::VideoWallGetAudioOutChnlList));
-    row("GetWallAudioChnName", session, call(&SvcWallPaneOps::GetWallAudioChnName));
+        call<&SvcWallPaneOps::VideoWallGetAudioOutChnlList>());
+    row("GetWallAudioChnName", session, call<&SvcWallPaneOps::GetWallAudioChnName>());
     row("VideoWallDeleteSubWndAudioOut", {WALL_CONTROL},
-        call(&SvcWallPaneOps::VideoWallDeleteSubWndAudioOut));
+        call<&SvcWallPaneOps::VideoWallDeleteSubWndAudioOut>());
     row("VideoWallModifyPatrolToScene", {WALL_CONTROL},
-        call(&SvcWallPaneOps::VideoWallModifyPatrolToScene));
+        call<&SvcWallPaneOps::VideoWallModifyPatrolToScene>());
     row("VideoWallDeletePatrolToScene", {WALL_CONTROL},
-        call(&SvcWallPaneOps::VideoWallDeletePatrolToScene));
+        call<&SvcWallPaneOps::VideoWallDeletePatrolToScene>());
     row("VideoWallSetGroupPatrolStatus", {WALL_CONTROL},
-        call(&SvcWallPaneOps::VideoWallSetGroupPatrolStatus));
+        call<&SvcWallPaneOps::VideoWallSetGroupPatrolStatus>());
     row("VideoWallPauseSeqDisplay", {WALL_CONTROL},
-        call(&SvcWallPaneOps::VideoWallPauseSeqDisplay));
+        call<&SvcWallPaneOps::VideoWallPauseSeqDisplay>());
     row("VideoWallResumeSeqDisplay", {WALL_CONTROL},
-        call(&SvcWallPaneOps::VideoWallResumeSeqDisplay));
-    row("VideoWallStopSeqDisplay", {WALL_CONTROL}, call(&SvcWallPaneOps::VideoWallStopSeqDisplay));
-    row("EmapGetHotZone", session, call(&SvcEmap::EmapGetHotZone));
-    row("EmapAddElement", {EMAP_EDIT}, call(&SvcEmap::EmapAddElement));
-    row("EmapModifyElement", {EMAP_EDIT}, call(&SvcEmap::EmapModifyElement));
-    row("EmapModifyMapPos", {EMAP_EDIT, EMAP_PREVIEW}, call(&SvcEmap::EmapModifyMapPos));
-    row("EmapDelHotZones", {EMAP_EDIT}, call(&SvcEmap::EmapDelHotZones));
-    row("EmapDelHotPoints", {EMAP_EDIT}, call(&SvcEmap::EmapDelHotPoints));
-    row("EmapGetRelatedPoint", session, call(&SvcEmap::EmapGetRelatedPoint));
-    row("EmapGetRelatedAlarm", session, call(&SvcEmap::EmapGetRelatedAlarm));
-    row("EmapClearAlarm", {EMAP_EDIT, EMAP_PREVIEW}, call(&SvcEmap::EmapClearAlarm));
-    row("PicGetElement", session, call(&SvcEmap::PicGetElement));
-    row("PicQueryElement", session, call(&SvcEmap::PicQueryElement));
-    row("PicAddElement", {EMAP_EDIT}, call(&SvcEmap::PicAddElement));
-    row("PicDelElements", {EMAP_EDIT}, call(&SvcEmap::PicDelElements));
-    row("AvStartBroadcast", {BROADCAST, DEVICE_BROADCAST}, call(&SvcVoice::AvStartBroadcast));
-    row("AvStopBroadcast", {BROADCAST, DEVICE_BROADCAST}, call(&SvcVoice::AvStopBroadcast));
-    row("AvModifyBroadcast", {BROADCAST, DEVICE_BROADCAST}, call(&SvcVoice::AvModifyBroadcast));
+        call<&SvcWallPaneOps::VideoWallResumeSeqDisplay>());
+    row("VideoWallStopSeqDisplay", {WALL_CONTROL},
+        call<&SvcWallPaneOps::VideoWallStopSeqDisplay>());
+    row("EmapGetHotZone", session, call<&SvcEmap::EmapGetHotZone>());
+    row("EmapAddElement", {EMAP_EDIT}, call<&SvcEmap::EmapAddElement>());
+    row("EmapModifyElement", {EMAP_EDIT}, call<&SvcEmap::EmapModifyElement>());
+    row("EmapModifyMapPos", {EMAP_EDIT, EMAP_PREVIEW}, call<&SvcEmap::EmapModifyMapPos>());
+    row("EmapDelHotZones", {EMAP_EDIT}, call<&SvcEmap::EmapDelHotZones>());
+    row("EmapDelHotPoints", {EMAP_EDIT}, call<&SvcEmap::EmapDelHotPoints>());
+    row("EmapGetRelatedPoint", session, call<&SvcEmap::EmapGetRelatedPoint>());
+    row("EmapGetRelatedAlarm", session, call<&SvcEmap::EmapGetRelatedAlarm>());
+    row("EmapClearAlarm", {EMAP_EDIT, EMAP_PREVIEW}, call<&SvcEmap::EmapClearAlarm>());
+    row("PicGetElement", session, call<&SvcEmap::PicGetElement>());
+    row("PicQueryElement", session, call<&SvcEmap::PicQueryElement>());
+    row("PicAddElement", {EMAP_EDIT}, call<&SvcEmap::PicAddElement>());
+    row("PicDelElements", {EMAP_EDIT}, call<&SvcEmap::PicDelElements>());
+    row("AvStartBroadcast", {BROADCAST, DEVICE_BROADCAST}, call<&SvcVoice::AvStartBroadcast>());
+    row("AvStopBroadcast", {BROADCAST, DEVICE_BROADCAST}, call<&SvcVoice::AvStopBroadcast>());
+    row("AvModifyBroadcast", {BROADCAST, DEVICE_BROADCAST}, call<&SvcVoice::AvModifyBroadcast>());
     row("AvRefreshBroadcastStatus", {BROADCAST, DEVICE_BROADCAST},
-        call(&SvcVoice::AvRefreshBroadcastStatus));
+        call<&SvcVoice::AvRefreshBroadcastStatus>());
     row("AvCtrlBroadcastVoice", {BROADCAST, DEVICE_BROADCAST},
-        call(&SvcVoice::AvCtrlBroadcastVoice));
+        call<&SvcVoice::AvCtrlBroadcastVoice>());
     row("AvGetTreafficSearchPro", {PEOPLE_COUNTING},
-        call(&SvcPassengerFlow::AvGetTreafficSearchPro));
-    row("AvGetTrafficData", {PEOPLE_COUNTING}, call(&SvcPassengerFlow::AvGetTrafficData));
-    row("NetKBGetCamera", session, call(&SvcNetKB::NetKBGetCamera));
-    row("NetKBSetCamera", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBSetCamera));
-    row("NetKBModifyCamera", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBModifyCamera));
-    row("NetKBRemoveCamera", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBRemoveCamera));
-    row("NetKBGetWall", session, call(&SvcNetKB::NetKBGetWall));
-    row("NetKBSetWall", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBSetWall));
-    row("NetKBModifyWall", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBModifyWall));
-    row("NetKBRemoveWall", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBRemoveWall));
-    row("NetKBGetSeqRes", session, call(&SvcNetKB::NetKBGetSeqRes));
-    row("NetKBSetSeqRes", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBSetSeqRes));
-    row("NetKBModifySeqRes", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBModifySeqRes));
-    row("NetKBRemoveSeqRes", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBRemoveSeqRes));
-    row("SmartSubscribeGetList", session, call(&SvcSmart::SmartSubscribeGetList));
+        call<&SvcPassengerFlow::AvGetTreafficSearchPro>());
+    row("AvGetTrafficData", {PEOPLE_COUNTING}, call<&SvcPassengerFlow::AvGetTrafficData>());
+    row("NetKBGetCamera", session, call<&SvcNetKB::NetKBGetCamera>());
+    row("NetKBSetCamera", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBSetCamera>());
+    row("NetKBModifyCamera", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBModifyCamera>());
+    row("NetKBRemoveCamera", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBRemoveCamera>());
+    row("NetKBGetWall", session, call<&SvcNetKB::NetKBGetWall>());
+    row("NetKBSetWall", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBSetWall>());
+    row("NetKBModifyWall", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBModifyWall>());
+    row("NetKBRemoveWall", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBRemoveWall>());
+    row("NetKBGetSeqRes", session, call<&SvcNetKB::NetKBGetSeqRes>());
+    row("NetKBSetSeqRes", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBSetSeqRes>());
+    row("NetKBModifySeqRes", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBModifySeqRes>());
+    row("NetKBRemoveSeqRes", {DEVICE_MANAGEMENT}, call<&SvcNetKB::NetKBRemoveSeqRes>());
+    row("SmartSubscribeGetList", session, call<&SvcSmart::SmartSubscribeGetList>());
     row("VehicleGetLibInfo",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleGetLibInfo));
+        call<&SvcVehicles::VehicleGetLibInfo>());
     row("VehicleAddLib", {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleAddLib));
+        call<&SvcVehicles::VehicleAddLib>());
     row("VehicleEditLib",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleEditLib));
+        call<&SvcVehicles::VehicleEditLib>());
     row("VehicleDeleteLib",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleDeleteLib));
+        call<&SvcVehicles::VehicleDeleteLib>());
     row("VehicleQueryLib",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleQueryLib));
+        call<&SvcVehicles::VehicleQueryLib>());
     row("VehicleQueryElement",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleQueryElement));
+        call<&SvcVehicles::VehicleQueryElement>());
     row("VehicleGetElement",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleGetElement));
+        call<&SvcVehicles::VehicleGetElement>());
     row("VehicleGetMemberInfo",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleGetMemberInfo));
+        call<&SvcVehicles::VehicleGetMemberInfo>());
     row("BatchAddVehicle",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::BatchAddVehicle));
+        call<&SvcVehicles::BatchAddVehicle>());
     row("BatchVehicleDelete",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::BatchVehicleDelete));
+        call<&SvcVehicles::BatchVehicleDelete>());
     row("VehicleEditMemberInfo",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleEditMemberInfo));
+        call<&SvcVehicles::VehicleEditMemberInfo>());
     row("VehicleWipeVehicleInfo",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleWipeVehicleInfo));
+        call<&SvcVehicles::VehicleWipeVehicleInfo>());
     row("VehicleWipeInfoCancel",
         {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleWipeInfoCancel));
-    row("VehicleGetPlateProvince", session, call(&SvcVehicles::VehicleGetPlateProvince));
-    row("VehicleGetCarLogoIdList", session, call(&SvcVehicles::VehicleGetCarLogoIdList));
-    row("VehicleGetCarLogoName", session, call(&SvcVehicles::VehicleGetCarLogoName));
-    row("VehicleGetTaskList", {VEHICLE_TASKS}, call(&SvcVehicles::VehicleGetTaskList));
-    row("VehicleGetTaskInfo", {VEHICLE_TASKS}, call(&SvcVehicles::VehicleGetTaskInfo));
-    row("VehicleModifyTaskInfo", {VEHICLE_TASKS}, call(&SvcVehicles::VehicleModifyTaskInfo));
+        call<&SvcVehicles::VehicleWipeInfoCancel>());
+    row("VehicleGetPlateProvince", session, call<&SvcVehicles::VehicleGetPlateProvince>());
+    row("VehicleGetCarLogoIdList", session, call<&SvcVehicles::VehicleGetCarLogoIdList>());
+    row("VehicleGetCarLogoName", session, call<&SvcVehicles::VehicleGetCarLogoName>());
+    row("VehicleGetTaskList", {VEHICLE_TASKS}, call<&SvcVehicles::VehicleGetTaskList>());
+    row("VehicleGetTaskInfo", {VEHICLE_TASKS}, call<&SvcVehicles::VehicleGetTaskInfo>());
+    row("VehicleModifyTaskInfo", {VEHICLE_TASKS}, call<&SvcVehicles::VehicleModifyTaskInfo>());
     row("VehicleGetRecordPicSingle", {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_ALARM_RECORDS},
-        call(&SvcVehicles::VehicleGetRecordPicSingle));
-    row("BehaviorGetSearchPro", {BEHAVIOUR_SEARCH}, call(&SvcBehaviour::BehaviorGetSearchPro));
+        call<&SvcVehicles::VehicleGetRecordPicSingle>());
+    row("BehaviorGetSearchPro", {BEHAVIOUR_SEARCH}, call<&SvcBehaviour::BehaviorGetSearchPro>());
 
     // Operations of two forms, and those whose refusal depends on what they
     // are asked.

@@ -1,5 +1,5 @@
 // A camera slow to answer never holds the window: against the test's ONVIF
-// camera answering its preset operations after 10 s, each control that asks
+// camera answering its preset operations after 3 s, each control that asks
 // the camera is used as an operator uses it, the GUI thread's event loop
 // never stalls over 100 ms meanwhile, and the control shows the camera's
 // answer when it comes. Guards the preset lists read on the GUI thread when
@@ -35,8 +35,10 @@ using HalvernTest::OnvifResponder;
 
 namespace {
 
-constexpr int kSlowMs = 10000;
-// The answer comes after the camera's 10 s; the library waits up to 15 s.
+// Any call made on the GUI thread stalls it for all of this, far past the
+// 100 ms allowed; longer only made each row wait.
+constexpr int kSlowMs = 3000;
+// The answer comes after the camera's 3 s; the library waits up to 15 s.
 constexpr int kAnswerWaitMs = 20000;
 constexpr qint64 kLongestStallMs = 100;
 
