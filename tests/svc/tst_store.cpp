@@ -757,13 +757,14 @@ private slots:
     }
 
     // Every commit reaches the file itself by the store's own checkpoints,
-    // while the store stays open.
+    // while the store stays open: one after a quiet time too, while the
+    // checkpointer slept on no timer.
     void commitsAreCheckpointedIntoTheFile()
     {
         svc::Store store;
         const QString path = newStorePath(QStringLiteral("checkpointed"));
         QCOMPARE(store.open(path), 0);
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < 3; ++round) {
             QCOMPARE(store.write([round](sqlite3* db) {
                 if (!svc::Statement(db, "CREATE TABLE IF NOT EXISTS t (pad TEXT)").exec())
                     return 1;

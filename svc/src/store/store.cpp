@@ -1188,6 +1188,14 @@ int Store::onWalCommit(void* self, sqlite3*, const char*, int pages)
     // is missed waits for the period).
     if (pages >= kCheckpointPages)
         store->m_checkpointWake.notify_one();
+    // The first commit after a quiet time wakes the checkpointer, which sets
+    // its mark before it looks at the count: one of the two sees the other.
+    if (store->m_checkpointIdle.load()) {
+        {
+            std::lock_guard<std::mutex> idle(store->m_idleMutex);
+        }
+        store->m_idleWake.notify_one();
+    }
     return SQLITE_OK;
 }
 
@@ -1209,6 +1217,10 @@ void Store::stopCheckpoints()
         m_checkpointStop = true;
     }
     m_checkpointWake.notify_one();
+    {
+        std::lock_guard<std::mutex> idle(m_idleMutex);
+    }
+    m_idleWake.notify_one();
     m_checkpointer.join();
     m_checkpointer = std::thread();
 }
@@ -1221,6 +1233,20 @@ void Store::checkpointLoop()
     bool failedBefore = false;
     std::unique_lock<std::mutex> lock(m_checkpointMutex);
     while (!m_checkpointStop) {
+        if (m_commits.load() == done) {
+            // Nothing to copy: no timer until a commit comes, so that an idle
+            // store's thread never wakes.
+            lock.unlock();
+            {
+                std::unique_lock<std::mutex> idle(m_idleMutex);
+                m_checkpointIdle = true;
+                m_idleWake.wait(idle, [&] { return m_checkpointStop || m_commits.load() != done; });
+                m_checkpointIdle = false;
+            }
+            lock.lock();
+            if (m_checkpointStop)
+                break;
+        }
         m_checkpointWake.wait_for(lock, kCheckpointPeriod);
         const unsigned long long commits = m_commits.load();
         if (m_checkpointStop || commits == done)

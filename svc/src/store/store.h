@@ -262,9 +262,15 @@ private:
     std::thread m_checkpointer;
     std::mutex m_checkpointMutex;
     std::condition_variable m_checkpointWake;
-    bool m_checkpointStop = false;
+    std::atomic<bool> m_checkpointStop{false};
     // Commits so far, counted at each (the checkpointer skips a quiet period).
     std::atomic<unsigned long long> m_commits{0};
+    // While nothing was committed since its last whole checkpoint the
+    // checkpointer waits here, on no timer, for the next commit or the stop;
+    // the mutex is held for no more than a look at the count.
+    std::mutex m_idleMutex;
+    std::condition_variable m_idleWake;
+    std::atomic<bool> m_checkpointIdle{false};
 };
 
 } // namespace svc
