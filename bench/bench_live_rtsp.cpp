@@ -2,10 +2,11 @@
 // streams. An RTSP server (tests/fixtures/rtsp/rtsp_server.py, on the cores
 // this program is not bound to) serves a 1920x1080 and a 640x360 H.264
 // stream at 25 fps; the library plays 16 panes of the first in a 4x4 grid
-// and then 64 panes of the second in an 8x8 grid of a 1920x1080 window, each
-// pane's channel given the stream through the library's lookup for tests
-// (no ONVIF device is needed for the media path measured here). Then, in
-// the same run, 16 and 64 processes of
+// and then 64 panes of the second in an 8x8 grid of a 1920x1080 window, and
+// last 64 panes of the first in an 8x8 grid of 203x115 panes (a main stream
+// in a small pane), each pane's channel given the stream through the
+// library's lookup for tests (no ONVIF device is needed for the media path
+// measured here). Then, in the same run, 16, 64 and 64 processes of
 //
 //   ffmpeg -threads 1 -rtsp_transport tcp -i URL
 //          -vf scale=<pane size>:flags=fast_bilinear,format=bgra -f null -
@@ -18,9 +19,13 @@
 // ones), each side's frame rate
 // (every pane's, every process's), the resident memory at 64 panes, and the
 // time from a play request to its first picture (95th percentile of the 64
-// starts). Exits non-zero when a pane or a process did not reach the state
-// it is measured in (playing its stream, reading frames), or read at more
-// than 10 % from the stream's rate while measured (not the same work).
+// starts). The main stream in small panes has no aims: two cores cannot
+// decode 64 such streams at 25 fps, so its CPU, rates, memory and threads
+// are printed as they are, with each side that fell below the stream's rate
+// named. Exits non-zero when a pane or a process of any case did not reach
+// the state it is measured in (playing its stream, reading frames), or, in
+// the cases with aims, read at more than 10 % from the stream's rate while
+// measured (not the same work).
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_rtsp
 //
@@ -131,8 +136,10 @@ struct PaneRun
     bool ok = false;
 };
 
+// grid x grid panes of pane's size, each playing url (a stream of stream's
+// size), in a window just that large.
 PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<CHN_ID>& channels,
-                 const QString& url, int grid, const QSize& stream)
+                 const QString& url, int grid, const QSize& stream, const QSize& pane)
 {
     PaneRun out;
     const int n = grid * grid;
@@ -149,7 +156,7 @@ PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<C
         }
     }
     QWidget window;
-    window.resize(1920, 1080);
+    window.resize(pane * grid);
     auto* layout = new QGridLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -401,15 +408,25 @@ int main(int argc, char** argv)
                 cores.isEmpty() ? "(the same)" : qPrintable(cores));
     std::printf("before the panes: %.1f MB resident, %.1f MB heap in use, %d threads\n",
                 residentMb(), heapInUseMb(), int(statusFigure("Threads:")));
-    const PaneRun big = runPanes(svc, endpoints, channels, hd, 4, QSize(1920, 1080));
-    const PaneRun small = runPanes(svc, endpoints, channels, sd, 8, QSize(640, 360));
-    const FfmpegRun bigFf = runFfmpeg(16, hd, QSize(480, 270));
-    const FfmpegRun smallFf = runFfmpeg(64, sd, QSize(240, 135));
+    const QSize hdSize(1920, 1080), sdSize(640, 360);
+    const QSize bigPane(480, 270), smallPane(240, 135), mainPane(203, 115);
+    const PaneRun big = runPanes(svc, endpoints, channels, hd, 4, hdSize, bigPane);
+    const PaneRun small = runPanes(svc, endpoints, channels, sd, 8, sdSize, smallPane);
+    // A main stream in small panes last, so that the memory and threads of
+    // the cases with aims are what they were without it.
+    const PaneRun main64 = runPanes(svc, endpoints, channels, hd, 8, hdSize, mainPane);
+    const FfmpegRun bigFf = runFfmpeg(16, hd, bigPane);
+    const FfmpegRun smallFf = runFfmpeg(64, sd, smallPane);
     const FfmpegRun bigDecode = runFfmpeg(16, hd, QSize());
     const FfmpegRun smallDecode = runFfmpeg(64, sd, QSize());
+    const FfmpegRun mainFf = runFfmpeg(64, hd, mainPane);
+    const FfmpegRun mainDecode = runFfmpeg(64, hd, QSize());
 
+    // With aims, a side off the stream's rate is not the same work and fails
+    // the run; without (more than the cores can decode), the rates are the
+    // figure and each side that fell behind is named.
     const auto report = [](const char* what, const PaneRun& p, const FfmpegRun& f,
-                           const FfmpegRun& d) {
+                           const FfmpegRun& d, bool aims) {
         const auto pf = spread(p.fps);
         const auto ff = spread(f.fps);
         const auto df = spread(d.fps);
@@ -417,6 +434,20 @@ int main(int argc, char** argv)
                     "%.1f%% (at %.1f to %.1f fps), decoding only %.1f%% (at %.1f to %.1f fps)\n",
                     what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second,
                     d.cpu * 100, df.first, df.second);
+        if (!aims) {
+            std::printf("  times FFmpeg's processes doing the same %.2f x, decoding only %.2f x "
+                        "(no aim)\n",
+                        f.cpu > 0 ? p.cpu / f.cpu : -1.0, d.cpu > 0 ? p.cpu / d.cpu : -1.0);
+            const auto fell = [](const char* side, double slowest) {
+                if (slowest < (1 - kRateLeeway) * kStreamFps)
+                    std::printf("  %s fell below the stream's %d fps (the slowest at %.1f fps)\n",
+                                side, kStreamFps, slowest);
+            };
+            fell("the panes", pf.first);
+            fell("FFmpeg's processes doing the same", ff.first);
+            fell("FFmpeg's processes decoding only", df.first);
+            return true;
+        }
         const std::string same = std::string(what) + ", times FFmpeg's processes doing the same";
         printAim(same.c_str(), f.cpu > 0 ? p.cpu / f.cpu : -1.0, "x", 0.8);
         const std::string decode = std::string(what) + ", times FFmpeg's processes decoding only";
@@ -428,12 +459,17 @@ int main(int argc, char** argv)
         return rates;
     };
     const bool bigRates = report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf,
-                                 bigDecode);
+                                 bigDecode, true);
     const bool smallRates = report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small,
-                                   smallFf, smallDecode);
+                                   smallFf, smallDecode, true);
+    report("64 panes of 1920x1080 H.264 at 25 fps, 203x115 each", main64, mainFf, mainDecode,
+           false);
     std::printf("at 16 panes of 1920x1080: %.1f MB resident, %.1f MB heap in use, %d threads; "
                 "at 64 of 640x360: %.1f MB resident, %.1f MB heap in use, %d threads\n",
                 big.rssMb, big.heapMb, big.threads, small.rssMb, small.heapMb, small.threads);
+    std::printf("at 64 panes of 1920x1080 in 203x115: %.1f MB resident, %.1f MB heap in use, %d "
+                "threads; first picture of the 64 starts, 95th percentile %.0f ms (no aims)\n",
+                main64.rssMb, main64.heapMb, main64.threads, percentile95(main64.first));
     printAim("resident memory at 16 panes of 1920x1080", big.rssMb, "MB", 220);
     printAim("resident memory at 64 panes", small.rssMb, "MB", 200);
     printAim("threads at 64 panes", small.threads, "threads", 30);
@@ -456,12 +492,16 @@ int main(int argc, char** argv)
     CServiceManager::DelInstance();
     server.kill();
     server.waitForFinished(5000);
-    if (!big.ok || !small.ok || !bigFf.ok || !smallFf.ok || !bigDecode.ok || !smallDecode.ok) {
+    if (!big.ok || !small.ok || !main64.ok || !bigFf.ok || !smallFf.ok || !bigDecode.ok
+        || !smallDecode.ok || !mainFf.ok || !mainDecode.ok) {
         std::fprintf(
-            stderr, "not every pane played and not every FFmpeg process read: %s%s%s%s%s%s\n",
-            big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ", bigFf.ok ? "" : "16 processes ",
+            stderr, "not every pane played and not every FFmpeg process read: %s%s%s%s%s%s%s%s%s\n",
+            big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ",
+            main64.ok ? "" : "64 panes of 1920x1080 ", bigFf.ok ? "" : "16 processes ",
             smallFf.ok ? "" : "64 processes ", bigDecode.ok ? "" : "16 decoding processes ",
-            smallDecode.ok ? "" : "64 decoding processes");
+            smallDecode.ok ? "" : "64 decoding processes ",
+            mainFf.ok ? "" : "64 processes of 1920x1080 ",
+            mainDecode.ok ? "" : "64 decoding processes of 1920x1080");
         return 2;
     }
     if (!bigRates || !smallRates) {
