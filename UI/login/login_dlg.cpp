@@ -2,6 +2,7 @@
 
 #include "app/single_application.h"
 #include "common/client_log.h"
+#include "common/ini_store.h"
 #include "common/module_paths.h"
 #include "common/service.h"
 #include "dialogs/my_messag_box.h"
@@ -32,7 +33,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <QTranslator>
 
 namespace {
@@ -925,8 +925,8 @@ QString LoginDlg::ServerHistoryFile()
 
 void LoginDlg::loadServerHistory()
 {
-    QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
-    const QString stored = ini.value(QStringLiteral("Login/Servers")).toString();
+    const QString stored = IniStore::ReadText(ServerHistoryFile(), QStringLiteral("Login"),
+                                              QStringLiteral("Servers"));
     if (!stored.isEmpty()) {
         const QString current = ui->cbxServer->lineEdit() ? ui->cbxServer->lineEdit()->text()
                                                           : QString();
@@ -946,14 +946,18 @@ void LoginDlg::saveServerHistory()
 {
     const QString address = ui->cbxServer->lineEdit() ? ui->cbxServer->lineEdit()->text()
                                                       : QString();
-    QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
-    QString stored = ini.value(QStringLiteral("Login/Servers")).toString();
+    // Through the client's INI writes, which take their turns: a write of
+    // another group of config.ini on their thread (the face counters') would
+    // otherwise replace the file with a copy made before this one.
+    QString stored = IniStore::ReadText(ServerHistoryFile(), QStringLiteral("Login"),
+                                        QStringLiteral("Servers"));
     if (stored.split(QLatin1Char('$')).contains(address))
         return;
     if (!stored.isEmpty())
         stored += QLatin1Char('$');
     stored += address;
-    ini.setValue(QStringLiteral("Login/Servers"), stored);
+    IniStore::WriteValues(ServerHistoryFile(), QStringLiteral("Login"),
+                          {{QStringLiteral("Servers"), stored}});
 }
 
 void LoginDlg::OnDeleteItem(const QModelIndex& index)
@@ -962,11 +966,12 @@ void LoginDlg::OnDeleteItem(const QModelIndex& index)
         return;
     const QString text = index.data().toString();
     ui->cbxServer->removeItem(index.row());
-    QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
-    QStringList entries =
-        ini.value(QStringLiteral("Login/Servers")).toString().split(QLatin1Char('$'));
+    QStringList entries = IniStore::ReadText(ServerHistoryFile(), QStringLiteral("Login"),
+                                             QStringLiteral("Servers"))
+                              .split(QLatin1Char('$'));
     if (entries.removeAll(text) > 0)
-        ini.setValue(QStringLiteral("Login/Servers"), entries.join(QLatin1Char('$')));
+        IniStore::WriteValues(ServerHistoryFile(), QStringLiteral("Login"),
+                              {{QStringLiteral("Servers"), entries.join(QLatin1Char('$'))}});
     if (ui->cbxServer->count() == 0) {
         ui->cbxServer->hide();
         ui->EditIP->clear();

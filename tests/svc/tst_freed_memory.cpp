@@ -178,13 +178,14 @@ private slots:
             return;
         const double held = playing - before;
         QVERIFY2(held > 8, qPrintable(QStringLiteral("four playing panes held %1 MB").arg(held)));
-        // Most of it goes.
+        // Most of it goes, once the four have stopped and the return ran:
+        // on two loaded cores that once took 19 s.
         QTRY_VERIFY2_WITH_TIMEOUT(residentMb() < before + held / 2,
                                   qPrintable(QStringLiteral("%1 MB before, %2 playing, %3 after")
                                                  .arg(before)
                                                  .arg(playing)
                                                  .arg(residentMb())),
-                                  10000);
+                                  30000);
         manager()->SessionLogout();
         manager()->CleanupService();
         CServiceManager::DelInstance();

@@ -577,6 +577,7 @@ private slots:
         int last = from;
         int later = 0;
         int pictures = 0;
+        int samples = 0;
         QImage shown = pictureOf(pane);
         QElapsedTimer clock;
         clock.start();
@@ -592,13 +593,21 @@ private slots:
                 if (now != shown)
                     ++pictures;
                 shown = now;
+                ++samples;
                 return t >= 0 && t <= from - down;
             }(),
             int(1000 * (down / factor) * 3) + 10000);
         QVERIFY2(clock.elapsed() >= qint64(1000 * (down - 2) / factor),
                  qPrintable(QStringLiteral("%1 s back in %2 ms").arg(down).arg(clock.elapsed())));
         QCOMPARE(later, 0);
-        QVERIFY2(pictures >= 2, qPrintable(QString::number(pictures)));
+        // The picture moves, and at the slower speeds more than once on the
+        // way. At -16x six seconds go by in under half a second: a loaded
+        // machine samples that a few times while the pane keeps the pace by
+        // showing fewer pictures, so there one change is what can be told.
+        const int moves = factor > 8 ? 1 : 2;
+        QVERIFY2(
+            pictures >= moves,
+            qPrintable(QStringLiteral("%1 pictures in %2 samples").arg(pictures).arg(samples)));
         // Down to the begin.
         QTRY_VERIFY_WITH_TIMEOUT(playTimeOf(pane) <= rec.begin + 1,
                                  int(1000 * (rec.end - rec.begin) / factor) * 3 + 10000);
