@@ -1,7 +1,8 @@
-// Panes keep a picture's proportions where their own shape differs, read
-// back from the X server: a tall live pane of the access page and the
-// behaviour page's Alarm Video box. The simulated picture's ball stays round
-// and the pane's background fills the rest; "Stretch" fills the pane.
+// What the X server shows of two panes whose shape is not the picture's: a
+// door camera's pane on the access page, taller than wide, and the clip
+// player of the behaviour page. The red ball of the test picture must come
+// out round, with the pane's ground above and below it, until the pane's
+// menu asks for the picture to fill the pane.
 
 #include "access/access_live_chn_panel.h"
 #include "access/access_live_form.h"
@@ -121,9 +122,8 @@ private slots:
 
     void cleanupTestCase() { FrameWalk::stopSite(); }
 
-    // A door's camera double-clicked in the access page's tree plays in the
-    // first of three tall panes: a 16:9 picture across the pane's width, the
-    // pane's ground above and below it, the ball round.
+    // Double-clicking a door's camera in the tree plays it in the first
+    // pane: the 16:9 picture spans the pane's width only, the ball is round.
     void accessLivePaneKeepsTheProportions()
     {
         auto* access = qobject_cast<AccessForm*>(walk.open(PAGE_BTN_ACCESS));
@@ -153,7 +153,7 @@ private slots:
                      QStringLiteral("picture %1 x %2").arg(picture.width()).arg(picture.height())));
         QCOMPARE(picture.width(), area->width());
 
-        // "Stretch" in the pane's menu fills the pane with the picture.
+        // The menu's fill choice covers the ground, and back again.
         pane->OnStretch();
         QTRY_VERIFY_WITH_TIMEOUT(!plainRow(onScreen(area), 2), 5000);
         pane->onScale();
@@ -161,8 +161,8 @@ private slots:
         live->Grid()->ClosePane(0);
     }
 
-    // The behaviour page's first intrusion found today, played with Play:
-    // the 640 x 360 clip keeps its proportions in the Alarm Video box.
+    // An intrusion written an hour ago, searched and played: its 640 x 360
+    // clip in the player's narrower box keeps the ball round.
     void behaviourAlarmVideoKeepsTheProportions()
     {
         auto* page = qobject_cast<BehaviorForm*>(walk.open(PAGE_BTN_BEHAVIOR));
