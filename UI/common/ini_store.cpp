@@ -20,6 +20,24 @@ std::mutex& iniStoreEditLock()
     return lock;
 }
 
+std::mutex& iniStoreHooksLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+IniStore::EditHooks& iniStoreHooks()
+{
+    static IniStore::EditHooks hooks;
+    return hooks;
+}
+
+IniStore::EditHooks currentHooks()
+{
+    std::lock_guard<std::mutex> hold(iniStoreHooksLock());
+    return iniStoreHooks();
+}
+
 // The thread of the write-behind files: one, so that the writes of one file
 // land in the order they were given.
 QThreadPool& iniStoreWriters()
@@ -37,7 +55,13 @@ QThreadPool& iniStoreWriters()
 // bytes over path through QSaveFile.
 template<typename Edit> bool editCopy(const QString& path, Edit edit, bool keepOld = true)
 {
-    std::lock_guard<std::mutex> hold(iniStoreEditLock());
+    const IniStore::EditHooks hooks = currentHooks();
+    std::unique_lock<std::mutex> hold(iniStoreEditLock(), std::try_to_lock);
+    if (!hold.owns_lock()) {
+        if (hooks.waiting)
+            hooks.waiting(path);
+        hold.lock();
+    }
     QTemporaryDir tmp;
     if (!tmp.isValid())
         return false;
@@ -51,6 +75,8 @@ template<typename Edit> bool editCopy(const QString& path, Edit edit, bool keepO
         if (ini.status() == QSettings::AccessError)
             return false;
     }
+    if (hooks.copied)
+        hooks.copied(path);
     // Settings with nothing in them write no file: the result is then empty.
     QByteArray bytes;
     if (QFile::exists(copy)) {
@@ -70,11 +96,17 @@ template<typename Edit> bool editCopy(const QString& path, Edit edit, bool keepO
 
 namespace IniStore {
 
-QString ReadText(const QString& path, const QString& group, const QString& key)
+QVariant ReadValue(const QString& path, const QString& group, const QString& key,
+                   const QVariant& fallback)
 {
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(group);
-    const QVariant v = ini.value(key);
+    return ini.value(key, fallback);
+}
+
+QString ReadText(const QString& path, const QString& group, const QString& key)
+{
+    const QVariant v = ReadValue(path, group, key);
     // A hand-edited list ("a, b") reads back as a string list: keep its text.
     if (v.type() == QVariant::StringList)
         return v.toStringList().join(QLatin1Char(','));
@@ -85,8 +117,12 @@ bool WriteValues(const QString& path, const QString& group, const QMap<QString, 
 {
     return editCopy(path, [&](QSettings& ini) {
         ini.beginGroup(group);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            ini.setValue(it.key(), it.value());
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (it.value().isValid())
+                ini.setValue(it.key(), it.value());
+            else
+                ini.remove(it.key());
+        }
         ini.endGroup();
     });
 }
@@ -171,6 +207,12 @@ bool WriteBehind::Flush()
     std::unique_lock<std::mutex> hold(m_shared->lock);
     m_shared->idle.wait(hold, [this] { return !m_shared->running; });
     return m_shared->lastOk;
+}
+
+void SetEditHooks(const EditHooks& hooks)
+{
+    std::lock_guard<std::mutex> hold(iniStoreHooksLock());
+    iniStoreHooks() = hooks;
 }
 
 } // namespace IniStore

@@ -17,7 +17,12 @@ namespace IniStore {
 // The text of group/key; empty when the file, the group or the key is missing.
 QString ReadText(const QString& path, const QString& group, const QString& key);
 
-// Sets the keys of one group (other groups and keys stay). False on failure.
+// The value of group/key as the file holds it, fallback when it holds none.
+QVariant ReadValue(const QString& path, const QString& group, const QString& key,
+                   const QVariant& fallback = QVariant());
+
+// Sets the keys of one group (other groups and keys stay); a key given no
+// value (an invalid QVariant) is removed. False on failure.
 bool WriteValues(const QString& path, const QString& group, const QMap<QString, QVariant>& values);
 
 // Replaces every group whose name starts with prefix by the given groups.
@@ -50,5 +55,16 @@ private:
     struct Shared;
     std::shared_ptr<Shared> m_shared;
 };
+
+// For tests that need two edits to meet at a known point. On the editing
+// thread: waiting when the edit finds another one under way and waits for
+// its turn; copied once the edit has made its copy of the file, before the
+// copy replaces the file. Empty hooks (the default) are not called.
+struct EditHooks
+{
+    std::function<void(const QString& path)> waiting;
+    std::function<void(const QString& path)> copied;
+};
+void SetEditHooks(const EditHooks& hooks);
 
 } // namespace IniStore

@@ -19,7 +19,6 @@
 #include "widgets/tableview_ex.h"
 
 #include <QHeaderView>
-#include <QSettings>
 
 namespace {
 

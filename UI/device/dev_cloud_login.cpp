@@ -2,6 +2,7 @@
 #include "device/dev_list_common.h"
 #include "dialogs/remembered_password.h"
 
+#include "common/ini_store.h"
 #include "common_util.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,10 +29,7 @@ using DevList::Warn;
 constexpr int kMaxUser = 64;
 constexpr int kMaxPassword = 20;
 
-QString ConfigPath()
-{
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
-}
+const QString kCloudGroup = QStringLiteral("DevCloudUser");
 
 } // namespace
 
@@ -54,30 +51,25 @@ int DevCloudRefreshThread::RunTask()
 
 DevCloudAccount DevCloudAccount::Load()
 {
-    QSettings ini(ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("DevCloudUser"));
+    const QString path = DevicePagesConfig();
     DevCloudAccount a;
-    a.user = ini.value(QStringLiteral("User")).toString();
-    a.remember = ini.value(QStringLiteral("RememberPassword"), false).toBool();
+    a.user = IniStore::ReadText(path, kCloudGroup, QStringLiteral("User"));
+    a.remember =
+        IniStore::ReadValue(path, kCloudGroup, QStringLiteral("RememberPassword"), false).toBool();
     // A password left over from a time the box was off is not used.
     if (a.remember)
         a.password = CCommonUtil::ClearTextDecrypt(
-            ini.value(QStringLiteral("Password")).toString());
+            IniStore::ReadText(path, kCloudGroup, QStringLiteral("Password")));
     return a;
 }
 
 void DevCloudAccount::Save(const QString& user, const QString& password, bool remember)
 {
-    QSettings ini(ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("DevCloudUser"));
-    ini.setValue(QStringLiteral("User"), user);
-    ini.setValue(QStringLiteral("RememberPassword"), remember);
-    if (remember)
-        RememberPassword(ini, QStringLiteral("Password"), password);
-    else
-        ini.setValue(QStringLiteral("Password"), QString());
-    ini.endGroup();
-    ini.sync();
+    IniStore::WriteValues(DevicePagesConfig(), kCloudGroup,
+                          {{QStringLiteral("User"), user},
+                           {QStringLiteral("RememberPassword"), remember},
+                           {QStringLiteral("Password"),
+                            remember ? RememberedPassword(password) : QVariant(QString())}});
 }
 
 DevCloudLogin::DevCloudLogin(QWidget* parent)

@@ -12,8 +12,6 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 
-#include <QSettings>
-
 namespace {
 
 using DevList::Warn;
@@ -45,12 +43,11 @@ DevDecoderInfo::~DevDecoderInfo()
 
 void DevDecoderInfo::LoadCredentials()
 {
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(kGroup);
-    ui->oDcUserNameEdit->setText(ini.value(QStringLiteral("User")).toString());
-    ui->oDcPasswordEdit->setText(
-        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
-    ini.endGroup();
+    QString user;
+    QString password;
+    LoadAccount(kGroup, user, password);
+    ui->oDcUserNameEdit->setText(user);
+    ui->oDcPasswordEdit->setText(password);
 }
 
 void DevDecoderInfo::SaveCredentials()

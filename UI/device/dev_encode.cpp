@@ -23,7 +23,6 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QSettings>
 
 namespace {
 

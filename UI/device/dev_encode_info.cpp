@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSettings>
 
 namespace {
 
@@ -125,12 +124,11 @@ void DevEncodeInfo::on_oDdns_clicked()
 
 void DevEncodeInfo::LoadCredentials()
 {
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(CredentialsGroup());
-    ui->oUserEdit->setText(ini.value(QStringLiteral("User")).toString());
-    ui->oPasswordEdit->setText(
-        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
-    ini.endGroup();
+    QString user;
+    QString password;
+    LoadAccount(CredentialsGroup(), user, password);
+    ui->oUserEdit->setText(user);
+    ui->oPasswordEdit->setText(password);
     ui->oPortEdit->setText(QStringLiteral("80"));
 }
 

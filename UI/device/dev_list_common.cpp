@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QSettings>
 
 namespace DevList {
 
@@ -293,13 +292,12 @@ void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& login
         dlg.exec();
         return;
     }
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(loginGroup);
+    QString keptUser;
+    QString keptPassword;
+    LoadAccount(loginGroup, keptUser, keptPassword);
     CDeviceBean blank;
-    blank.user = ToStdString(ini.value(QStringLiteral("User")).toString());
-    blank.password = ToStdString(
-        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
-    ini.endGroup();
+    blank.user = ToStdString(keptUser);
+    blank.password = ToStdString(keptPassword);
     DevEncodeManageEditDlg dlg(blank, parent, true, access);
     if (dlg.exec() != QDialog::Accepted)
         return;

@@ -1,5 +1,6 @@
 #include "device/dev_search_config.h"
 
+#include "common/ini_store.h"
 #include "ui_dev_search_config.h"
 
 #include "device/dev_search_form.h"
@@ -10,7 +11,6 @@
 #include "skin/txt_rc.h"
 
 #include <QRegularExpression>
-#include <QSettings>
 
 DevSearchConfig::DevSearchConfig(QWidget* parent)
     : DialogEx(parent)
@@ -48,10 +48,10 @@ void DevSearchConfig::SetDeviceKind(int kind)
 
 void DevSearchConfig::LoadConfig()
 {
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(DevSearchForm::SearchGroupOf(m_nKind));
-    const bool autoOn = ini.value(QStringLiteral("EnableAuto"), false).toBool();
-    const bool section = ini.value(QStringLiteral("EnableSection"), false).toBool();
+    const QString path = DevSearchForm::ConfigPath();
+    const QString group = DevSearchForm::SearchGroupOf(m_nKind);
+    const bool autoOn = IniStore::ReadValue(path, group, QStringLiteral("EnableAuto")).toBool();
+    const bool section = IniStore::ReadValue(path, group, QStringLiteral("EnableSection")).toBool();
     // Exclusive buttons cannot both be cleared by unchecking one of them.
     ui->EnableAuto->setAutoExclusive(false);
     ui->EnableSection->setAutoExclusive(false);
@@ -62,21 +62,18 @@ void DevSearchConfig::LoadConfig()
     on_EnableSection_toggled(ui->EnableSection->isChecked());
     // The stored pair as it is: loading one edit must not rewrite the other.
     m_bByCode = true;
-    ui->oStartAddress->SetText(ini.value(QStringLiteral("StartAddress")).toString());
-    ui->oEndAddress->SetText(ini.value(QStringLiteral("EndAddress")).toString());
+    ui->oStartAddress->SetText(IniStore::ReadText(path, group, QStringLiteral("StartAddress")));
+    ui->oEndAddress->SetText(IniStore::ReadText(path, group, QStringLiteral("EndAddress")));
     m_bByCode = false;
-    ini.endGroup();
 }
 
 void DevSearchConfig::SaveConfig()
 {
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(DevSearchForm::SearchGroupOf(m_nKind));
-    ini.setValue(QStringLiteral("EnableAuto"), ui->EnableAuto->isChecked());
-    ini.setValue(QStringLiteral("EnableSection"), ui->EnableSection->isChecked());
-    ini.setValue(QStringLiteral("StartAddress"), ui->oStartAddress->GetText());
-    ini.setValue(QStringLiteral("EndAddress"), ui->oEndAddress->GetText());
-    ini.endGroup();
+    IniStore::WriteValues(DevSearchForm::ConfigPath(), DevSearchForm::SearchGroupOf(m_nKind),
+                          {{QStringLiteral("EnableAuto"), ui->EnableAuto->isChecked()},
+                           {QStringLiteral("EnableSection"), ui->EnableSection->isChecked()},
+                           {QStringLiteral("StartAddress"), ui->oStartAddress->GetText()},
+                           {QStringLiteral("EndAddress"), ui->oEndAddress->GetText()}});
 }
 
 bool DevSearchConfig::IsValidIpText(const QString& text)

@@ -1,6 +1,8 @@
 #include "device/dev_search_form.h"
 
+#include "common/ini_store.h"
 #include "common/service.h"
+#include "dialogs/remembered_password.h"
 #include "ui_dev_search_form.h"
 
 #include "common/std_string_conv.h"
@@ -27,7 +29,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHostAddress>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent>
@@ -265,7 +266,7 @@ DevSearchForm::~DevSearchForm()
 
 QString DevSearchForm::ConfigPath()
 {
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+    return DevicePagesConfig();
 }
 
 QString DevSearchForm::SearchGroupOf(int kind)
@@ -310,17 +311,17 @@ void DevSearchForm::SetDeviceKind(int kind)
 
 void DevSearchForm::InitSearchConfig()
 {
-    QSettings ini(ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(SearchGroupOf(m_nKind));
-    const bool autoOn = ini.value(QStringLiteral("EnableAuto"), true).toBool();
-    const bool section = ini.value(QStringLiteral("EnableSection"), false).toBool();
-    const QString start = ini.value(QStringLiteral("StartAddress"), "192.168.0.1").toString();
-    const QString end = ini.value(QStringLiteral("EndAddress"), "192.168.0.255").toString();
-    ini.setValue(QStringLiteral("EnableAuto"), autoOn);
-    ini.setValue(QStringLiteral("EnableSection"), section);
-    ini.setValue(QStringLiteral("StartAddress"), start);
-    ini.setValue(QStringLiteral("EndAddress"), end);
-    ini.endGroup();
+    const QString path = ConfigPath();
+    const QString group = SearchGroupOf(m_nKind);
+    const auto kept = [&](const char* key, const QVariant& fallback) {
+        return IniStore::ReadValue(path, group, QLatin1String(key), fallback);
+    };
+    IniStore::WriteValues(
+        path, group,
+        {{QStringLiteral("EnableAuto"), kept("EnableAuto", true).toBool()},
+         {QStringLiteral("EnableSection"), kept("EnableSection", false).toBool()},
+         {QStringLiteral("StartAddress"), kept("StartAddress", "192.168.0.1").toString()},
+         {QStringLiteral("EndAddress"), kept("EndAddress", "192.168.0.255").toString()}});
 }
 
 void DevSearchForm::HideAddButton()
@@ -390,14 +391,13 @@ void DevSearchForm::Restart()
 
 void DevSearchForm::StartProbe()
 {
-    QSettings ini(ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(SearchGroupOf(m_nKind));
+    const QString path = ConfigPath();
+    const QString group = SearchGroupOf(m_nKind);
     auto* param = new SendProbeParam;
-    param->automatic = ini.value(QStringLiteral("EnableAuto"), false).toBool() ? 1 : 0;
-    param->segment = ini.value(QStringLiteral("EnableSection"), false).toBool() ? 1 : 0;
-    param->startAddress = ini.value(QStringLiteral("StartAddress")).toString();
-    param->endAddress = ini.value(QStringLiteral("EndAddress")).toString();
-    ini.endGroup();
+    param->automatic = IniStore::ReadValue(path, group, QStringLiteral("EnableAuto")).toBool();
+    param->segment = IniStore::ReadValue(path, group, QStringLiteral("EnableSection")).toBool();
+    param->startAddress = IniStore::ReadText(path, group, QStringLiteral("StartAddress"));
+    param->endAddress = IniStore::ReadText(path, group, QStringLiteral("EndAddress"));
     m_probes.erase(std::remove_if(m_probes.begin(), m_probes.end(),
                                   [](const QFuture<void>& f) { return f.isFinished(); }),
                    m_probes.end());
@@ -612,13 +612,11 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out, bool askAccount)
     }
     // The cameras found are asked with the account the operator confirms,
     // not silently with the last one kept: each may have its own.
-    QSettings ini(ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(UserGroupOf(m_nKind));
+    QString keptUser;
+    QString keptPassword;
+    LoadAccount(UserGroupOf(m_nKind), keptUser, keptPassword);
     Dev_AddEncodeInfo prompt(this);
-    prompt.SetAccount(
-        ini.value(QStringLiteral("User")).toString(),
-        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
-    ini.endGroup();
+    prompt.SetAccount(keptUser, keptPassword);
     if (prompt.exec() != QDialog::Accepted) {
         out.clear();
         return;

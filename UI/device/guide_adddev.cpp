@@ -17,11 +17,6 @@
 
 namespace {
 
-QString configPath()
-{
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
-}
-
 // The devices leave the factory with one account; the guide offers it until
 // the operator saves other credentials. It is the installation's choice, so it
 // is shipped as a setting beside the skins rather than built in.
@@ -86,14 +81,12 @@ void GuideAddDev::SetGuideMode(bool on)
 
 void GuideAddDev::LoadCredentials()
 {
-    QSettings ini(configPath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
-    const QString user = ini.value(QStringLiteral("User")).toString();
-    const QString stored = ini.value(QStringLiteral("Password")).toString();
-    ini.endGroup();
+    QString user;
+    QString password;
+    LoadAccount(QStringLiteral("EncoderUserInfo"), user, password);
     if (!user.isEmpty()) {
         ui->editUserName->setText(user);
-        ui->editPassWord->setText(CCommonUtil::ClearTextDecrypt(stored));
+        ui->editPassWord->setText(password);
         return;
     }
     QString defUser;

@@ -9,7 +9,6 @@
 #include "skin/txt_err_code.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace WallClient {
 
@@ -38,13 +37,7 @@ int EncodingDeviceCount()
 
 void LoadOfferedAccount(QString& user, QString& password)
 {
-    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"),
-                  QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
-    user = ini.value(QStringLiteral("User")).toString();
-    const QString stored = ini.value(QStringLiteral("Password")).toString();
-    ini.endGroup();
-    password = stored.isEmpty() ? QString() : CCommonUtil::ClearTextDecrypt(stored);
+    LoadAccount(QStringLiteral("EncoderUserInfo"), user, password);
 }
 
 void SaveOfferedAccount(const QString& user, const QString& password)

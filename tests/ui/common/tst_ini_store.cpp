@@ -3,12 +3,19 @@
 // nothing can be written.
 
 #include "common/ini_store.h"
+#include "common_util.h"
+#include "dialogs/remembered_password.h"
 #include "test_env.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 class TestIniStore : public QObject
 {
@@ -84,6 +91,87 @@ private slots:
         }
         QCOMPARE(IniStore::ReadText(path, "Counts", "Total"), QString("301"));
         QCOMPARE(IniStore::ReadText(path, "Other", "n"), QString("300"));
+    }
+
+    void absentValueRemovesTheKey()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath("config.ini");
+        QVERIFY(IniStore::WriteValues(path, "g", {{"Password", "x"}, {"User", "u"}}));
+        QVERIFY(IniStore::WriteValues(path, "g", {{"Password", QVariant()}, {"User", "v"}}));
+        QCOMPARE(IniStore::ReadValue(path, "g", "Password", "gone"), QVariant("gone"));
+        QCOMPARE(IniStore::ReadText(path, "g", "User"), QString("v"));
+    }
+
+    // The face counters are written behind while an operator's account is
+    // remembered: the counters' write has made its copy of config.ini when
+    // the account is written. Both are in the file afterwards; an account
+    // written outside the turns of the INI writes was replaced by the
+    // counters' older copy.
+    void rememberedAccountMeetsTheWriteBehind()
+    {
+        const QString path = CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+        std::mutex lock;
+        std::condition_variable changed;
+        bool countsCopied = false;
+        bool accountWaits = false;
+        bool accountDone = false;
+        bool letCountsGo = false;
+        const auto waitFor = [&](const std::function<bool()>& done) {
+            std::unique_lock<std::mutex> hold(lock);
+            return changed.wait_for(hold, std::chrono::seconds(10), done);
+        };
+        const std::thread::id testThread = std::this_thread::get_id();
+        std::thread::id accountThread;
+        IniStore::EditHooks hooks;
+        hooks.waiting = [&](const QString&) {
+            std::lock_guard<std::mutex> hold(lock);
+            if (std::this_thread::get_id() == accountThread)
+                accountWaits = true;
+            changed.notify_all();
+        };
+        hooks.copied = [&](const QString&) {
+            std::unique_lock<std::mutex> hold(lock);
+            if (countsCopied || std::this_thread::get_id() == testThread)
+                return;
+            countsCopied = true;
+            changed.notify_all();
+            changed.wait_for(hold, std::chrono::seconds(10), [&] { return letCountsGo; });
+        };
+        IniStore::SetEditHooks(hooks);
+
+        IniStore::WriteBehind counts(path, QStringLiteral("FacePeopleCount"));
+        counts.Write({{QStringLiteral("TotalNumber"), 7}});
+        QVERIFY(waitFor([&] { return countsCopied; }));
+        bool kept = false;
+        std::thread account([&] {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                accountThread = std::this_thread::get_id();
+            }
+            kept = RememberAccount(QStringLiteral("EncoderUserInfo"), QStringLiteral("admin"),
+                                   QStringLiteral("Cam-Pw-1"));
+            std::lock_guard<std::mutex> hold(lock);
+            accountDone = true;
+            changed.notify_all();
+        });
+        const bool met = waitFor([&] { return accountWaits || accountDone; });
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            letCountsGo = true;
+            changed.notify_all();
+        }
+        account.join();
+        QVERIFY(counts.Flush());
+        IniStore::SetEditHooks({});
+        QVERIFY(met);
+        QVERIFY(kept);
+
+        QCOMPARE(IniStore::ReadText(path, "FacePeopleCount", "TotalNumber"), QString("7"));
+        QCOMPARE(IniStore::ReadText(path, "EncoderUserInfo", "User"), QString("admin"));
+        QCOMPARE(
+            CCommonUtil::ClearTextDecrypt(IniStore::ReadText(path, "EncoderUserInfo", "Password")),
+            QString("Cam-Pw-1"));
     }
 };
 
