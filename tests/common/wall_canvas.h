@@ -25,4 +25,33 @@ inline bool showLiveWall(WallScene& canvas, long long wallId, bool refresh = tru
     return true;
 }
 
+// The first KV wall of the library's list; no wall (lWallId -1) when it has none.
+inline CVideoWallInfo firstKvWall()
+{
+    std::list<CVideoWallInfo> walls;
+    if (lib()->VideoWallGetList(walls) != 0)
+        return CVideoWallInfo();
+    for (const CVideoWallInfo& w : walls)
+        if (w.nWallType == VIDEO_WALL_KV && w.lWallId > 0)
+            return w;
+    return CVideoWallInfo();
+}
+
+// A KV wall of 36 rows of three screens on kv's decoder ("Lobby 36 rows"):
+// the wall whose screens' texts have the least room. Its id; -1 when the
+// library refuses it.
+inline long long addTallKvWall(const CVideoWallInfo& kv)
+{
+    CVideoWallInfo tall;
+    tall.nWallType = VIDEO_WALL_KV;
+    tall.lDevId = kv.lDevId;
+    tall.strName = "Lobby 36 rows";
+    tall.nRows = 36;
+    tall.nCols = 3;
+    tall.nVideoFmt = kv.nVideoFmt;
+    if (lib()->VideoWallAddWall(tall) != 0 || tall.lWallId <= 0)
+        return -1;
+    return tall.lWallId;
+}
+
 } // namespace HalvernTest

@@ -46,6 +46,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_split_dlg.h"
 #include "wall/wall_wnd.h"
+#include "wall_canvas.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -375,23 +376,11 @@ private slots:
         // Screen Control: the KV wall, then a wall of 36 rows of screens.
         auto* screens = qobject_cast<WallConfigForm*>(walk.open(PAGE_BTN_SCREEN_CONTROL));
         QVERIFY(screens);
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(lib()->VideoWallGetList(walls), 0);
-        CVideoWallInfo kv;
-        for (const CVideoWallInfo& w : walls)
-            if (w.nWallType == VIDEO_WALL_KV && kv.lWallId <= 0)
-                kv = w;
+        const CVideoWallInfo kv = HalvernTest::firstKvWall();
         QVERIFY(kv.lWallId > 0);
         if (tallWall <= 0) {
-            CVideoWallInfo tall;
-            tall.nWallType = VIDEO_WALL_KV;
-            tall.lDevId = kv.lDevId;
-            tall.strName = "Lobby 36 rows";
-            tall.nRows = 36;
-            tall.nCols = 3;
-            tall.nVideoFmt = kv.nVideoFmt;
-            QCOMPARE(lib()->VideoWallAddWall(tall), 0);
-            tallWall = tall.lWallId;
+            tallWall = HalvernTest::addTallKvWall(kv);
+            QVERIFY(tallWall > 0);
             screens->RefreshPage();
         }
         for (const auto& [wall, file] :

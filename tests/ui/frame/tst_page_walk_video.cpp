@@ -14,6 +14,7 @@
 #include "library_under_test.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_config_form.h"
+#include "wall_canvas.h"
 
 #include <QtTest>
 
@@ -75,22 +76,10 @@ private slots:
         }
         // A KV wall of 36 rows of screens beside the site's own, shown on
         // Screen Control: its screens' texts have the least room.
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(lib()->VideoWallGetList(walls), 0);
-        CVideoWallInfo kv;
-        for (const CVideoWallInfo& w : walls)
-            if (w.nWallType == VIDEO_WALL_KV && kv.lWallId <= 0)
-                kv = w;
+        const CVideoWallInfo kv = HalvernTest::firstKvWall();
         QVERIFY(kv.lWallId > 0);
-        CVideoWallInfo tall;
-        tall.nWallType = VIDEO_WALL_KV;
-        tall.lDevId = kv.lDevId;
-        tall.strName = "Lobby 36 rows";
-        tall.nRows = 36;
-        tall.nCols = 3;
-        tall.nVideoFmt = kv.nVideoFmt;
-        QCOMPARE(lib()->VideoWallAddWall(tall), 0);
-        tallWall = tall.lWallId;
+        tallWall = HalvernTest::addTallKvWall(kv);
+        QVERIFY(tallWall > 0);
     }
 
     void cleanupTestCase() { FrameWalk::stopSite(); }
