@@ -7,6 +7,7 @@
 
 #include "common/clock_timer.h"
 #include "dialogs/export_path.h"
+#include "fake_clock.h"
 #include "file_answers.h"
 #include "library_under_test.h"
 #include "pane/video_ctrl_panel_btn.h"
@@ -99,6 +100,29 @@ void releaseKey(QWidget* w, int key)
     QApplication::sendEvent(w, &release);
 }
 
+// How often both tabs ask the library how far their search is.
+constexpr int kPollMs = 1000;
+
+// A search of the pages on the test's clock: the library's search thread
+// runs its pace of the channels, then the clock moves a poll at a time until
+// done() holds, since a page learns of the search's end at its next poll.
+// False when the search did not end or done() did not follow.
+bool pollUntil(HalvernTest::FakeClock& clock, long long searchId, const std::function<bool()>& done)
+{
+    clock.allowThreads(kPollMs);
+    const bool ended = QTest::qWaitFor(
+        [searchId] {
+            unsigned progress = 0;
+            return lib()->AvGetTreafficSearchPro(searchId, progress) != 0 || progress >= 100;
+        },
+        10000);
+    if (!ended)
+        return false;
+    for (int polls = 0; polls < 3 && !done(); ++polls)
+        clock.advance(kPollMs);
+    return done();
+}
+
 } // namespace
 
 class PassengerReportTest : public QObject
@@ -168,10 +192,11 @@ bool PassengerReportTest::count(PassengerReport& report, const QList<qint64>& ch
     report.Panel()->SetCheckedItems(channels, TREE_NODE_CHANNEL);
     report.UnitBox()->setCurrentIndex(report.UnitBox()->findData(unit));
     report.RangeSelector()->SetTimeRange(from, to);
+    HalvernTest::FakeClock clock;
     report.CountButton()->click();
     if (!report.Searching())
         return false;
-    return QTest::qWaitFor([&] { return !report.Searching(); }, 10000);
+    return pollUntil(clock, report.SearchId(), [&] { return !report.Searching(); });
 }
 
 void PassengerReportTest::pageHasTwoTabs()
@@ -302,9 +327,11 @@ void PassengerReportTest::quickButtons()
         QCOMPARE(pops.all(), QStringList{"Please select at least one video channel."});
     }
     report.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    HalvernTest::FakeClock clock;
     b->click();
     QVERIFY(b->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(!report.Searching(), 10000);
+    QVERIFY(report.Searching());
+    QVERIFY(pollUntil(clock, report.SearchId(), [&] { return !report.Searching(); }));
     QCOMPARE(report.UnitBox()->currentData().toInt(), unit);
     QCOMPARE(report.BucketCount(), buckets);
     QCOMPARE(int(report.Sum().udwCount), buckets);
@@ -624,6 +651,7 @@ void PassengerReportTest::exportFailureIsReported()
 
 void PassengerReportTest::realtimeTotals()
 {
+    HalvernTest::FakeClock clock;
     PassengerReal real;
     {
         HalvernTest::PopCollector pops(&m_host);
@@ -634,7 +662,8 @@ void PassengerReportTest::realtimeTotals()
     real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
     real.CountButton()->click();
     QVERIFY(real.RefreshTimer()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(real.EnterLabel()->text() != QStringLiteral("--"), 10000);
+    QVERIFY(pollUntil(clock, real.SearchId(),
+                      [&] { return real.EnterLabel()->text() != QStringLiteral("--"); }));
     const uint entered = real.EnterLabel()->text().toUInt();
     const uint left = real.LeftLabel()->text().toUInt();
     QCOMPARE(real.RemainLabel()->text().toUInt(), entered - left);
@@ -722,6 +751,7 @@ int pixelsOf(QWidget* w, const QList<QColor>& colours)
 // into empty buffers.
 void PassengerReportTest::realtimeChartDraws()
 {
+    HalvernTest::FakeClock clock;
     const LocalNoon noon;
     QCOMPARE(QTime::currentTime().hour(), 12);
     g_emptyPaints.clear();
@@ -756,11 +786,11 @@ void PassengerReportTest::realtimeChartDraws()
     QCOMPARE(pixelsOf(chart, series), 0);
     real->Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
     real->CountButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(chart->graph(0)->dataCount(), 1, 10000);
+    QVERIFY(pollUntil(clock, real->SearchId(), [&] { return chart->graph(0)->dataCount() == 1; }));
     const int marker = pixelsOf(chart, series);
     QVERIFY2(marker > 0, "the first result draws nothing");
     emit real->RefreshTimer()->timeout();
-    QTRY_COMPARE_WITH_TIMEOUT(chart->graph(0)->dataCount(), 2, 10000);
+    QVERIFY(pollUntil(clock, real->SearchId(), [&] { return chart->graph(0)->dataCount() == 2; }));
     QCOMPARE(chart->graph(0)->data()->at(1)->value, real->EnterLabel()->text().toDouble());
     QVERIFY(pixelsOf(chart, series) > marker + 20);
     qInstallMessageHandler(g_passengerPrevious);
@@ -769,6 +799,7 @@ void PassengerReportTest::realtimeChartDraws()
 
 void PassengerReportTest::realtimeTickEndsThePolledSearch()
 {
+    HalvernTest::FakeClock clock;
     PassengerReal real;
     real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
     real.CountButton()->click();
@@ -783,13 +814,14 @@ void PassengerReportTest::realtimeTickEndsThePolledSearch()
     // The stopped search is gone from the library.
     unsigned progress = 0;
     QVERIFY(lib()->AvGetTreafficSearchPro(first, progress) != 0);
-    QTRY_VERIFY_WITH_TIMEOUT(real.EnterLabel()->text() != QStringLiteral("--"), 10000);
+    QVERIFY(pollUntil(clock, real.SearchId(),
+                      [&] { return real.EnterLabel()->text() != QStringLiteral("--"); }));
     // A tick between two searches stops nothing.
     emit real.RefreshTimer()->timeout();
     QCOMPARE(realLogLines("Stop last searching"), before + 1);
 
     // Count again with the same channels: no new search, the chart keeps its samples.
-    QTRY_VERIFY_WITH_TIMEOUT(!real.ProgressTimer()->isActive(), 10000);
+    QVERIFY(pollUntil(clock, real.SearchId(), [&] { return !real.ProgressTimer()->isActive(); }));
     const long long last = real.SearchId();
     const int samples = real.Chart()->Samples().size();
     // The tree's rebuild for the counting marks kept the ticks.
@@ -814,23 +846,28 @@ void PassengerReportTest::realtimeTickEndsThePolledSearch()
 
 void PassengerReportTest::realtimeCountingMarks()
 {
+    HalvernTest::FakeClock clock;
     PassengerReal real;
     real.RefreshRealtime();
     QVERIFY(!countingMarked(real, m_cam1));
     real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
     real.CountButton()->click();
-    // The marks follow at the tree's next rebuild.
-    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam1), 10000);
+    // The marks follow at the tree's next rebuild, which comes before the
+    // search's first poll.
+    clock.advance(kPollMs);
+    QTRY_VERIFY(countingMarked(real, m_cam1));
     QVERIFY(!countingMarked(real, m_cam2));
 
     real.Panel()->ClearChecked();
     real.Panel()->SetCheckedItems({m_cam2}, TREE_NODE_CHANNEL);
     real.CountButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam2), 10000);
+    clock.advance(kPollMs);
+    QTRY_VERIFY(countingMarked(real, m_cam2));
     QVERIFY(!countingMarked(real, m_cam1));
 
     real.ResetRealtime();
-    QTRY_VERIFY_WITH_TIMEOUT(!countingMarked(real, m_cam2), 10000);
+    clock.advance(kPollMs);
+    QTRY_VERIFY(!countingMarked(real, m_cam2));
 }
 
 void PassengerReportTest::realtimeScreenPlaysAndMarks()
