@@ -44,6 +44,17 @@ template<class T> T* part(const QObject* dlg, const char* name)
     return w;
 }
 
+// The device's configuration dialog on its encoding tab, with the camera's
+// answers to both tabs' questions in; false when they did not come.
+bool openEncoding(CDevEncodeCfg& dlg, const CDeviceBean& device)
+{
+    dlg.SetDevice(device);
+    if (!QTest::qWaitFor([&] { return dlg.CallsPending() == 0; }))
+        return false;
+    part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+    return QTest::qWaitFor([&] { return dlg.CallsPending() == 0; });
+}
+
 } // namespace
 
 class DevConfigOnvifTest : public QObject
@@ -119,10 +130,7 @@ private slots:
     {
         HalvernTest::PopCollector pops(&m_host);
         CDevEncodeCfg dlg;
-        dlg.SetDevice(m_device);
-        QTRY_COMPARE(dlg.CallsPending(), 0);
-        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
-        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QVERIFY(openEncoding(dlg, m_device));
         auto* resolution = part<QComboBox>(&dlg, "oResolutionCombo_1");
         // The camera's sizes for H.264, its main profile's chosen.
         QCOMPARE(resolution->count(), 4);
@@ -160,10 +168,7 @@ private slots:
     {
         HalvernTest::PopCollector pops(&m_host);
         CDevEncodeCfg dlg;
-        dlg.SetDevice(m_media2Device);
-        QTRY_COMPARE(dlg.CallsPending(), 0);
-        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
-        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QVERIFY(openEncoding(dlg, m_media2Device));
         auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_1");
         auto* mode = part<QComboBox>(&dlg, "oEncodeModeCombo_1");
         auto* bitRate = part<QLineEdit>(&dlg, "oBitRatioEdit_1");
@@ -189,10 +194,7 @@ private slots:
         QCOMPARE(bitRate->text(), QString("3000"));
 
         CDevEncodeCfg again;
-        again.SetDevice(m_media2Device);
-        QTRY_COMPARE(again.CallsPending(), 0);
-        part<QTabWidget>(&again, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
-        QTRY_COMPARE(again.CallsPending(), 0);
+        QVERIFY(openEncoding(again, m_media2Device));
         QCOMPARE(part<QComboBox>(&again, "oEncodeFormCombo_1")->currentText(), QString("H.265"));
         QCOMPARE(part<QComboBox>(&again, "oEncodeModeCombo_1")->currentData().toInt(), 0);
         QCOMPARE(part<QLineEdit>(&again, "oBitRatioEdit_1")->text(), QString("3000"));
@@ -204,10 +206,7 @@ private slots:
     {
         HalvernTest::PopCollector pops(&m_host);
         CDevEncodeCfg dlg;
-        dlg.SetDevice(m_media2Device);
-        QTRY_COMPARE(dlg.CallsPending(), 0);
-        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
-        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QVERIFY(openEncoding(dlg, m_media2Device));
         auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_1");
         codec->setCurrentIndex(codec->findText("H.265"));
         part<QLineEdit>(&dlg, "oBitRatioEdit_1")->setText("6000");
@@ -220,10 +219,7 @@ private slots:
         QVERIFY(!mark.From("svc/onvif", "Bitrate too high for H.265").isEmpty());
 
         CDevEncodeCfg again;
-        again.SetDevice(m_media2Device);
-        QTRY_COMPARE(again.CallsPending(), 0);
-        part<QTabWidget>(&again, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
-        QTRY_COMPARE(again.CallsPending(), 0);
+        QVERIFY(openEncoding(again, m_media2Device));
         QVERIFY(part<QLineEdit>(&again, "oBitRatioEdit_1")->text() != QString("6000"));
     }
 
