@@ -11,6 +11,7 @@
 
 #include "imports/face_person_csv.h"
 #include "imports/import_face_background.h"
+#include "process_status.h"
 #include "service_manager.h"
 
 #include <QBuffer>
@@ -106,17 +107,6 @@ void measure(const char* title, COMMON_ID lib, const char* name, int page)
                 total, rc);
 }
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
 void measureImport(const QTemporaryDir& data, COMMON_ID lib, int rows)
 {
     // One 20 KB JPEG of noise per row, as a camera snapshot would be.
@@ -156,13 +146,13 @@ void measureImport(const QTemporaryDir& data, COMMON_ID lib, int rows)
     int failed = 0;
     QObject::connect(&worker, &ImportFaceBackground::show_failed_person,
                      [&failed](CFaceInfo, CBatchTaskResult) { ++failed; });
-    const long before = residentKb();
+    const qint64 before = HalvernTest::statusFigure("VmRSS");
     const auto t = Clock::now();
     worker.OnImportFile(csv.fileName());
     const double ms = msSince(t);
-    std::printf("import of %d rows: %.0f ms, %.0f persons a second, %d failed, memory +%ld MB\n",
+    std::printf("import of %d rows: %.0f ms, %.0f persons a second, %d failed, memory +%lld MB\n",
                 rows, ms, rows * 1000.0 / std::max(1.0, ms), failed,
-                (residentKb() - before) / 1024);
+                static_cast<long long>((HalvernTest::statusFigure("VmRSS") - before) / 1024));
 }
 
 } // namespace

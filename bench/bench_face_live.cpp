@@ -13,6 +13,7 @@
 #include "bench_aim.h"
 #include "face/face_live_form.h"
 #include "pane_bench_util.h"
+#include "process_status.h"
 #include "service_manager.h"
 
 #include "../svc/src/face_capture.h"
@@ -46,17 +47,6 @@ CServiceManager* service()
 double msSince(Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 CAlarmQueryCondItem item(int key, int op, const std::string& value)
@@ -173,7 +163,7 @@ int main(int argc, char** argv)
         }
     });
 
-    const long before = residentKb();
+    const qint64 before = HalvernTest::statusFigure("VmRSS");
     double worst = 0;
     QElapsedTimer tick;
     tick.start();
@@ -188,7 +178,7 @@ int main(int argc, char** argv)
     stop = true;
     producer.join();
     const double ran = msSince(t0) / 1000.0;
-    const long grown = (residentKb() - before) / 1024;
+    const qint64 grown = (HalvernTest::statusFigure("VmRSS") - before) / 1024;
 
     CAlarmQueryCond all;
     all.pageSize = 1;

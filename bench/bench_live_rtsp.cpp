@@ -41,6 +41,7 @@
 #include "media/frame_engine.h"
 #include "onvif/stream_lookup.h"
 #include "pane_bench_util.h"
+#include "process_status.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -84,22 +85,8 @@ template<class T> bool atStreamRate(const std::vector<T>& fps)
     return !fps.empty();
 }
 
-// A figure of /proc/self/status (kB, or a count).
-double statusFigure(const char* name)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(name))
-            return line.mid(int(qstrlen(name))).trimmed().split(' ').first().toDouble();
-    return 0;
-}
-
-double residentMb()
-{
-    return statusFigure("VmRSS:") / 1024.0;
-}
+using HalvernTest::residentMb;
+using HalvernTest::statusFigure;
 
 // The C library's heap in use, in MB (every arena's, mapped blocks too).
 double heapInUseMb()
@@ -233,7 +220,7 @@ PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<C
     }
     out.rssMb = residentMb();
     out.heapMb = heapInUseMb();
-    out.threads = int(statusFigure("Threads:"));
+    out.threads = int(statusFigure("Threads"));
     for (int i = 0; i < n; ++i) {
         svc->AvStopPlay(handle(i));
         svc->DetachPlayCtrl(handle(i));
@@ -407,7 +394,7 @@ int main(int argc, char** argv)
     std::printf("bench_live_rtsp: server on cores %s, this program on the others\n",
                 cores.isEmpty() ? "(the same)" : qPrintable(cores));
     std::printf("before the panes: %.1f MB resident, %.1f MB heap in use, %d threads\n",
-                residentMb(), heapInUseMb(), int(statusFigure("Threads:")));
+                residentMb(), heapInUseMb(), int(statusFigure("Threads")));
     const QSize hdSize(1920, 1080), sdSize(640, 360);
     const QSize bigPane(480, 270), smallPane(240, 135), mainPane(203, 115);
     const PaneRun big = runPanes(svc, endpoints, channels, hd, 4, hdSize, bigPane);

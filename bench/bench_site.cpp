@@ -31,6 +31,7 @@
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
+#include "process_status.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
 #include "site_ini.h"
@@ -171,16 +172,7 @@ void perfControl(const char* phase, const char* command)
     }
 }
 
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+using HalvernTest::residentMb;
 
 // The site being measured; the aims are set for some sizes only.
 SiteIni::Size g_size = SiteIni::Size::Default;

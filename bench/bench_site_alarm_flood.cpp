@@ -94,17 +94,7 @@ int alarmType(int i)
     return kLinkedType + 2 * ((i / kProducers) % 3);
 }
 
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
+using HalvernTest::residentMb;
 
 // A 10 ms GUI timer whose lateness shows how a flood weighs on the GUI; each
 // tick may also run a probe of its own.

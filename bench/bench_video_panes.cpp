@@ -51,6 +51,7 @@
 #include "media/recorded_video.h"
 #include "media/window_presenter.h"
 #include "pane_bench_util.h"
+#include "process_status.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -137,17 +138,7 @@ private:
     QImage m_picture;
 };
 
-// Resident memory of this process in MB.
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using HalvernTest::residentMb;
 
 // Lays the first n panes out in a square grid in window and hides the rest,
 // as the client's layouts do.

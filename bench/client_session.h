@@ -39,35 +39,13 @@ inline void prepare()
     UseRasterWindowsOnly();
 }
 
-// Resident memory of this process in MB.
-inline double residentMb()
-{
-    return FloodProbe::residentMb();
-}
-
-// A line of /proc/self/status in MB (a "kB" figure), -1 when missing.
-inline double statusMb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+using HalvernTest::residentMb;
+using HalvernTest::statusMb;
 
 // Threads of this process.
 inline int threads()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toInt();
-    return -1;
+    return int(HalvernTest::statusFigure("Threads"));
 }
 
 // The C library's heap in use, in MB (every arena's).

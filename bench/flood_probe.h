@@ -6,6 +6,7 @@
 // sampled as it runs.
 
 #include "bench_aim.h"
+#include "process_status.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -24,16 +25,7 @@ inline double msSince(Clock::time_point t)
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-inline double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+using HalvernTest::residentMb;
 
 class GuiLateness
 {

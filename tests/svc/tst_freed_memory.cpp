@@ -6,6 +6,7 @@
 
 #include "live_camera.h"
 #include "media/av_io.h"
+#include "process_status.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -30,17 +31,6 @@
 using namespace HalvernTest;
 
 namespace {
-
-double residentMb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // Which of the pages from at are in memory now.
 QVector<bool> residentPages(const void* at, int pages)

@@ -9,6 +9,7 @@
 #include "../../svc/src/store/store.h"
 #include "common_util.h"
 #include "face_pictures.h"
+#include "process_status.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_beans_emap.h"
@@ -54,17 +55,6 @@ long long rowCount(const char* table)
 
 // --- the process's memory: the peak since a reset ---------------------------
 
-qint64 statusKb(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // The resident size now, with the peak set back to it.
 qint64 resetPeakKb()
 {
@@ -72,7 +62,7 @@ qint64 resetPeakKb()
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return -1;
     clear.close();
-    return statusKb("VmRSS:");
+    return HalvernTest::statusFigure("VmRSS");
 }
 
 // --- fixtures -----------------------------------------------------------------
@@ -375,7 +365,7 @@ void StoredInputTest::picturesAreWholeAndBounded()
     const qint64 baseKb = resetPeakKb();
     QVERIFY2(baseKb > 0, "the peak of the resident memory cannot be set back");
     QCOMPARE(f.storePicture(picture), code);
-    const qint64 peakKb = statusKb("VmHWM:") - baseKb;
+    const qint64 peakKb = HalvernTest::statusFigure("VmHWM") - baseKb;
     QVERIFY2(peakKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB").arg(peakKb)));
 
     QCOMPARE(rowCount(f.table), before + (code == 0 ? 1 : 0));
@@ -427,7 +417,7 @@ void StoredInputTest::largestFloorPlanIsCheckedWithinTheBound()
     const qint64 baseKb = resetPeakKb();
     QVERIFY(baseKb > 0);
     QCOMPARE(maps.storePicture(plan), 0);
-    const qint64 peakKb = statusKb("VmHWM:") - baseKb;
+    const qint64 peakKb = HalvernTest::statusFigure("VmHWM") - baseKb;
     qInfo("peak over the check and the store: %lld kB", peakKb);
     QVERIFY2(peakKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB").arg(peakKb)));
     QCOMPARE(rowCount(maps.table), before + 1);
