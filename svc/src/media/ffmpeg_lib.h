@@ -42,6 +42,7 @@ namespace media {
     X(av_interleaved_write_frame)                                                                  \
     X(av_log_set_level)                                                                            \
     X(av_malloc)                                                                                   \
+    X(av_new_packet)                                                                               \
     X(av_opt_set)                                                                                  \
     X(av_packet_alloc)                                                                             \
     X(av_packet_free)                                                                              \

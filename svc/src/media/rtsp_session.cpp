@@ -1,0 +1,435 @@
+#include "media/rtsp_session.h"
+
+#include "base/log.h"
+#include "media/ffmpeg_lib.h"
+#include "svc_errors.h"
+
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace svc {
+namespace media {
+
+namespace {
+
+// Room for the largest answer (head and SDP) or interleaved frame, and more.
+constexpr size_t kInputBuffer = 256 * 1024;
+// Reads a wake-up takes from one socket before the loop's others are served.
+constexpr int kReadsAtOnce = 4;
+constexpr int kOutputLimit = 64 * 1024;
+// How long a closed stream's connection waits for the server's goodbye.
+constexpr int kLingerMs = 1000;
+
+thread_local const RtspSession* t_calling = nullptr;
+
+// Whether data starts an answer's status line ("RTSP/1.x nnn"): 1 yes, 0
+// no, -1 not known until more has come.
+int answerStart(const uint8_t* data, size_t size)
+{
+    static const char kPattern[] = "RTSP/1.# ###";
+    const size_t n = std::min<size_t>(size, sizeof kPattern - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const char want = kPattern[i];
+        const bool fits = want == '#' ? (data[i] >= '0' && data[i] <= '9')
+                                      : data[i] == uint8_t(want);
+        if (!fits)
+            return 0;
+    }
+    return n == sizeof kPattern - 1 ? 1 : -1;
+}
+
+} // namespace
+
+RtspSession::RtspSession(StreamRequest request, std::shared_ptr<StreamReceiver> receiver,
+                         IoLoop* loop, const sockaddr_storage& address, socklen_t addressLength,
+                         int failure, QString failureText)
+    : m_request(std::move(request))
+    , m_receiver(std::move(receiver))
+    , m_loop(loop)
+    , m_address(address)
+    , m_addressLength(addressLength)
+    , m_failure(failure)
+    , m_failureText(std::move(failureText))
+    , m_in(kInputBuffer)
+{
+    m_origin = QUrl(m_request.uri, QUrl::StrictMode);
+    QUrl clean = m_origin;
+    clean.setUserInfo(QString());
+    m_requestUrl = clean.toString(QUrl::FullyEncoded);
+    m_cnonce = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    std::fill(std::begin(m_channelTrack), std::end(m_channelTrack), -1);
+}
+
+RtspSession::~RtspSession()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_packet)
+        ffmpeg().av_packet_free(&m_packet);
+    if (m_context)
+        ffmpeg().avformat_free_context(m_context);
+}
+
+bool RtspSession::deliver(const std::function<void()>& call)
+{
+    if (m_closed.load())
+        return false;
+    std::lock_guard<std::mutex> lock(m_callMutex);
+    if (m_closed.load())
+        return false;
+    const RtspSession* outer = t_calling;
+    t_calling = this;
+    call();
+    t_calling = outer;
+    return !m_closed.load();
+}
+
+void RtspSession::closeFromOwner()
+{
+    if (m_closed.exchange(true))
+        return;
+    auto self = shared_from_this();
+    ioPost(m_loop, [self] { self->closeOnLoop(); });
+    // A call of the receiver under way ends before this returns, unless it
+    // is the caller itself.
+    if (t_calling != this)
+        std::lock_guard<std::mutex> lock(m_callMutex);
+}
+
+void RtspSession::begin()
+{
+    ioAdopt(m_loop, shared_from_this());
+    if (m_closed.load()) {
+        m_state = State::Done;
+        return;
+    }
+    if (m_failure != 0) {
+        end(m_failure, m_failureText);
+        return;
+    }
+    m_fd = ::socket(m_address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (m_fd < 0) {
+        end(SvcErr::IO_FAILED, QStringLiteral("no socket (%1)").arg(errno));
+        return;
+    }
+    epoll_event ev{};
+    ev.events = EPOLLIN | EPOLLOUT;
+    ev.data.ptr = static_cast<IoHandler*>(this);
+    m_writeWanted = true;
+    epoll_ctl(ioEpollFd(m_loop), EPOLL_CTL_ADD, m_fd, &ev);
+    m_answerDeadline = ioNowMs() + m_request.timeoutMs;
+    if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&m_address), m_addressLength) < 0
+        && errno != EINPROGRESS) {
+        end(SvcErr::IO_FAILED, QStringLiteral("connection refused (%1)").arg(errno));
+    }
+}
+
+void RtspSession::wantWrite(bool want)
+{
+    if (m_fd < 0 || want == m_writeWanted)
+        return;
+    m_writeWanted = want;
+    epoll_event ev{};
+    ev.events = want ? uint32_t(EPOLLIN | EPOLLOUT) : uint32_t(EPOLLIN);
+    ev.data.ptr = static_cast<IoHandler*>(this);
+    epoll_ctl(ioEpollFd(m_loop), EPOLL_CTL_MOD, m_fd, &ev);
+}
+
+QByteArray RtspSession::authorization(const QByteArray& method, const QString& url)
+{
+    if (m_auth == Auth::Digest)
+        return rtsp::digestAuthorization(m_challenge, m_request.user, m_request.password, method,
+                                         url.toUtf8(), ++m_nc, m_cnonce);
+    if (m_auth == Auth::Basic && m_request.allowBasic)
+        return rtsp::basicAuthorization(m_request.user, m_request.password);
+    return QByteArray();
+}
+
+void RtspSession::send(const QByteArray& method, const QString& url, const QByteArray& extra)
+{
+    m_pending = Pending();
+    m_pending.method = method;
+    m_pending.url = url;
+    m_pending.extra = extra;
+    resend();
+}
+
+void RtspSession::resend()
+{
+    m_pending.cseq = ++m_cseq;
+    QByteArray text = m_pending.method + ' ' + m_pending.url.toUtf8() + " RTSP/1.0\r\nCSeq: "
+                      + QByteArray::number(m_pending.cseq) + "\r\nUser-Agent: Halvern\r\n";
+    const QByteArray auth = authorization(m_pending.method, m_pending.url);
+    if (!auth.isEmpty())
+        text += "Authorization: " + auth + "\r\n";
+    if (!m_session.isEmpty())
+        text += "Session: " + m_session + "\r\n";
+    text += m_pending.extra + "\r\n";
+    if (m_out.size() + text.size() > kOutputLimit) {
+        end(SvcErr::IO_FAILED, QStringLiteral("the server reads nothing"));
+        return;
+    }
+    m_out += text;
+    if (m_state != State::Playing)
+        m_answerDeadline = ioNowMs() + m_request.timeoutMs;
+    flush();
+}
+
+void RtspSession::flush()
+{
+    while (!m_out.isEmpty() && m_fd >= 0 && m_state != State::Connecting) {
+        const ssize_t n = ::send(m_fd, m_out.constData(), size_t(m_out.size()), MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                break;
+            end(SvcErr::IO_FAILED, QStringLiteral("connection lost (%1)").arg(errno));
+            return;
+        }
+        m_out.remove(0, int(n));
+    }
+    wantWrite(!m_out.isEmpty() || m_state == State::Connecting);
+    if (m_out.isEmpty() && m_state == State::Lingering && m_fd >= 0)
+        ::shutdown(m_fd, SHUT_WR);
+}
+
+void RtspSession::onIo(uint32_t events)
+{
+    if (m_state == State::Connecting) {
+        if (!(events & (EPOLLOUT | EPOLLERR | EPOLLHUP)))
+            return;
+        int error = 0;
+        socklen_t length = sizeof error;
+        getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &length);
+        if (error != 0 || (events & (EPOLLERR | EPOLLHUP))) {
+            end(SvcErr::IO_FAILED, QStringLiteral("no connection (%1)").arg(error));
+            return;
+        }
+        m_state = State::Options;
+        send("OPTIONS", m_requestUrl, QByteArray());
+        return;
+    }
+    if (events & EPOLLOUT)
+        flush();
+    if (m_state != State::Done && (events & (EPOLLIN | EPOLLERR | EPOLLHUP)))
+        readSocket();
+}
+
+void RtspSession::readSocket()
+{
+    for (int i = 0; i < kReadsAtOnce && m_fd >= 0 && m_state != State::Done; ++i) {
+        if (m_inBegin > 0
+            && (m_inBegin == m_inEnd || m_inEnd == m_in.size() || m_inBegin > m_in.size() / 2)) {
+            std::memmove(m_in.data(), m_in.data() + m_inBegin, m_inEnd - m_inBegin);
+            m_inEnd -= m_inBegin;
+            m_inBegin = 0;
+        }
+        if (m_inEnd == m_in.size()) {
+            // Cannot happen within the bounds parseInput keeps; never read 0.
+            end(SvcErr::IO_FAILED, QStringLiteral("an answer or frame over its bound"));
+            return;
+        }
+        const ssize_t n = ::recv(m_fd, m_in.data() + m_inEnd, m_in.size() - m_inEnd, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n <= 0) {
+            if (m_state == State::Lingering) {
+                letGo();
+                return;
+            }
+            end(SvcErr::IO_FAILED, n == 0 ? QStringLiteral("closed by the server")
+                                          : QStringLiteral("connection lost (%1)").arg(errno));
+            return;
+        }
+        m_inEnd += size_t(n);
+        if (m_state == State::Lingering)
+            m_inBegin = m_inEnd; // nothing more is read
+        else
+            parseInput();
+        if (size_t(n) < m_in.size() / 4)
+            return; // the socket is drained
+    }
+}
+
+void RtspSession::parseInput()
+{
+    while (m_inBegin < m_inEnd && m_state != State::Done && m_state != State::Lingering
+           && !m_closed.load()) {
+        const uint8_t* data = m_in.data() + m_inBegin;
+        const size_t size = m_inEnd - m_inBegin;
+        if (data[0] == '$') {
+            if (size < 4)
+                return;
+            const size_t length = (size_t(data[2]) << 8) | data[3];
+            if (size < 4 + length)
+                return;
+            m_inBegin += 4 + length;
+            onRtp(data[1], data + 4, length);
+            continue;
+        }
+        const int start = answerStart(data, size);
+        if (start < 0)
+            return; // more to come
+        if (start == 1) {
+            size_t used = 0;
+            if (!parseAnswer(data, size, &used))
+                return; // more to come, or ended
+            m_inBegin += used;
+            continue;
+        }
+        // Not an interleaved frame nor an answer: skipped up to what may
+        // start one.
+        size_t skip = 1;
+        while (skip < size && data[skip] != '$' && data[skip] != 'R')
+            ++skip;
+        m_inBegin += skip;
+    }
+}
+
+bool RtspSession::parseAnswer(const uint8_t* data, size_t size, size_t* used)
+{
+    const char* text = reinterpret_cast<const char*>(data);
+    const size_t window = std::min<size_t>(size, rtsp::kHeadLimit + 4);
+    const QByteArray head = QByteArray::fromRawData(text, int(window));
+    const int headEnd = head.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        if (window >= size_t(rtsp::kHeadLimit + 4) || size >= m_in.size())
+            end(SvcErr::IO_FAILED,
+                QStringLiteral("an answer's headers over %1 bytes").arg(rtsp::kHeadLimit));
+        return false;
+    }
+    rtsp::Answer answer;
+    if (!rtsp::parseAnswerHead(QByteArray(text, headEnd), &answer)) {
+        end(SvcErr::IO_FAILED, QStringLiteral("an unreadable answer (too many headers, a "
+                                              "control character or an oversized body)"));
+        return false;
+    }
+    const size_t total = size_t(headEnd) + 4 + size_t(answer.contentLength);
+    if (size < total)
+        return false;
+    answer.body = QByteArray(text + headEnd + 4, answer.contentLength);
+    *used = total;
+    m_lastData = ioNowMs();
+    onAnswer(answer);
+    return true;
+}
+
+void RtspSession::onRtp(int channel, const uint8_t* data, size_t size)
+{
+    const int track = m_channelTrack[channel];
+    if (track < 0)
+        return; // RTCP, or a channel never set up
+    m_lastData = ioNowMs();
+    if (!m_opened)
+        return;
+    Track& t = m_tracks[size_t(track)];
+    t.depacketizer->push(data, size, [this, track](const RtpDepacketizer::Unit& unit) {
+        if (m_closed.load() || m_state != State::Playing)
+            return;
+        const auto& ff = ffmpeg();
+        if (ff.av_new_packet(m_packet, int(unit.size)) < 0)
+            return;
+        std::memcpy(m_packet->data, unit.data, unit.size);
+        m_packet->pts = unit.pts;
+        m_packet->dts = AV_NOPTS_VALUE;
+        m_packet->stream_index = track;
+        m_packet->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
+        deliver([this] { m_receiver->packet(m_packet); });
+        ff.av_packet_unref(m_packet);
+    });
+}
+
+int64_t RtspSession::deadlineMs() const
+{
+    switch (m_state) {
+    case State::Done: return -1;
+    case State::Lingering: return m_lingerDeadline;
+    case State::Playing: return std::min(m_lastData + m_request.timeoutMs, m_nextKeepAlive);
+    default: return m_answerDeadline;
+    }
+}
+
+void RtspSession::onTime(int64_t nowMs)
+{
+    if (m_state == State::Lingering) {
+        letGo();
+        return;
+    }
+    if (m_state != State::Playing) {
+        if (nowMs >= m_answerDeadline)
+            end(SvcErr::IO_FAILED,
+                QStringLiteral("no answer within %1 ms").arg(m_request.timeoutMs));
+        return;
+    }
+    if (nowMs >= m_lastData + m_request.timeoutMs) {
+        end(SvcErr::IO_FAILED,
+            QStringLiteral("nothing arrived for %1 ms").arg(m_request.timeoutMs));
+        return;
+    }
+    if (nowMs >= m_nextKeepAlive) {
+        m_nextKeepAlive = nowMs + m_sessionTimeoutS * 1000 / 2;
+        send(m_public.contains("GET_PARAMETER") ? "GET_PARAMETER" : "OPTIONS", m_aggregateUrl,
+             QByteArray());
+    }
+}
+
+void RtspSession::end(int code, const QString& why)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (code != SvcErr::BASIC_AUTH_REFUSED) // the caller says it, once
+        svcLog(3, "svc/media", __LINE__,
+               QStringLiteral("RTSP stream %1 ended: %2").arg(m_request.name, why));
+    deliver([this, code] { m_receiver->ended(code); });
+    letGo();
+}
+
+void RtspSession::closeOnLoop()
+{
+    if (m_state == State::Done)
+        return;
+    m_ended = true; // the receiver hears nothing more
+    const bool up = !m_session.isEmpty() && m_fd >= 0 && m_state != State::Connecting
+                    && m_state != State::Lingering;
+    if (!up) {
+        letGo();
+        return;
+    }
+    m_state = State::Lingering;
+    m_lingerDeadline = ioNowMs() + kLingerMs;
+    m_pending = Pending();
+    m_pending.method = "TEARDOWN";
+    m_pending.url = m_aggregateUrl;
+    m_pending.cseq = ++m_cseq;
+    QByteArray text = "TEARDOWN " + m_aggregateUrl.toUtf8() + " RTSP/1.0\r\nCSeq: "
+                      + QByteArray::number(m_pending.cseq) + "\r\nUser-Agent: Halvern\r\n";
+    const QByteArray auth = authorization("TEARDOWN", m_aggregateUrl);
+    if (!auth.isEmpty())
+        text += "Authorization: " + auth + "\r\n";
+    text += "Session: " + m_session + "\r\n\r\n";
+    m_out += text;
+    flush();
+}
+
+void RtspSession::letGo()
+{
+    if (m_fd >= 0) {
+        epoll_ctl(ioEpollFd(m_loop), EPOLL_CTL_DEL, m_fd, nullptr);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_state = State::Done;
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,320 @@
+#include "media/rtsp_wire.h"
+
+#include <QCryptographicHash>
+
+namespace svc {
+namespace media {
+namespace rtsp {
+
+namespace {
+
+QByteArray md5Hex(const QByteArray& text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+}
+
+// key=value or key="value" pairs of a challenge, after its scheme.
+QList<QPair<QByteArray, QByteArray>> authParams(const QByteArray& text)
+{
+    QList<QPair<QByteArray, QByteArray>> params;
+    int i = 0;
+    const int n = text.size();
+    while (i < n && params.size() < 32) {
+        while (i < n && (text[i] == ' ' || text[i] == ',' || text[i] == '\t'))
+            ++i;
+        const int keyStart = i;
+        while (i < n && text[i] != '=' && text[i] != ',' && text[i] != ' ')
+            ++i;
+        const QByteArray key = text.mid(keyStart, i - keyStart).toLower();
+        if (i >= n || text[i] != '=') {
+            if (!key.isEmpty())
+                params.append({key, QByteArray()});
+            continue;
+        }
+        ++i; // '='
+        QByteArray value;
+        if (i < n && text[i] == '"') {
+            ++i;
+            while (i < n && text[i] != '"') {
+                if (text[i] == '\\' && i + 1 < n)
+                    ++i;
+                value += text[i++];
+            }
+            ++i; // closing quote
+        } else {
+            const int valueStart = i;
+            while (i < n && text[i] != ',' && text[i] != ' ')
+                ++i;
+            value = text.mid(valueStart, i - valueStart);
+        }
+        params.append({key, value});
+    }
+    return params;
+}
+
+bool printableHeaderText(const QByteArray& text)
+{
+    for (char c : text)
+        if ((unsigned char)c < 0x20 && c != '\t')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray Answer::header(const char* lowerName) const
+{
+    for (const auto& h : headers)
+        if (h.first == lowerName)
+            return h.second;
+    return QByteArray();
+}
+
+QList<QByteArray> Answer::headersNamed(const char* lowerName) const
+{
+    QList<QByteArray> values;
+    for (const auto& h : headers)
+        if (h.first == lowerName)
+            values.append(h.second);
+    return values;
+}
+
+bool parseAnswerHead(const QByteArray& head, Answer* answer)
+{
+    *answer = Answer();
+    if (head.size() > kHeadLimit)
+        return false;
+    const QList<QByteArray> lines = head.split('\n');
+    if (lines.isEmpty() || lines.size() > kHeaderLimit + 1)
+        return false;
+    const QByteArray statusLine = lines.first().trimmed();
+    if (!statusLine.startsWith("RTSP/1."))
+        return false;
+    const QList<QByteArray> parts = statusLine.split(' ');
+    bool ok = false;
+    const int status = parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
+    if (!ok || status < 100 || status > 999)
+        return false;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        if (line.isEmpty())
+            continue;
+        const int colon = line.indexOf(':');
+        if (colon <= 0 || !printableHeaderText(line))
+            return false;
+        answer->headers.append(
+            {line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed()});
+    }
+    const QByteArray length = answer->header("content-length");
+    if (!length.isEmpty()) {
+        const int value = length.toInt(&ok);
+        if (!ok || value < 0 || value > kBodyLimit)
+            return false;
+        answer->contentLength = value;
+    }
+    answer->status = status;
+    return true;
+}
+
+QVector<Challenge> challengesOf(const Answer& answer)
+{
+    QVector<Challenge> challenges;
+    for (const QByteArray& value : answer.headersNamed("www-authenticate")) {
+        const int space = value.indexOf(' ');
+        Challenge c;
+        c.scheme = (space < 0 ? value : value.left(space)).toLower();
+        const auto params = authParams(space < 0 ? QByteArray() : value.mid(space + 1));
+        for (const auto& p : params) {
+            if (p.first == "realm")
+                c.realm = p.second;
+            else if (p.first == "nonce")
+                c.nonce = p.second;
+            else if (p.first == "opaque")
+                c.opaque = p.second;
+            else if (p.first == "algorithm")
+                c.algorithm = p.second;
+            else if (p.first == "stale")
+                c.stale = p.second.toLower() == "true";
+            else if (p.first == "qop")
+                for (const QByteArray& q : p.second.split(','))
+                    c.qopAuth = c.qopAuth || q.trimmed().toLower() == "auth";
+        }
+        challenges.append(c);
+    }
+    return challenges;
+}
+
+bool digestAnswerable(const Challenge& c)
+{
+    return c.scheme == "digest" && !c.nonce.isEmpty()
+           && (c.algorithm.isEmpty() || c.algorithm.toUpper() == "MD5");
+}
+
+QByteArray digestAuthorization(const Challenge& c, const QString& user, const QString& password,
+                               const QByteArray& method, const QByteArray& uri, int nc,
+                               const QByteArray& cnonce)
+{
+    const QByteArray u = user.toUtf8();
+    const QByteArray ha1 = md5Hex(u + ':' + c.realm + ':' + password.toUtf8());
+    const QByteArray ha2 = md5Hex(method + ':' + uri);
+    const QByteArray ncText = QByteArray::number(nc, 16).rightJustified(8, '0');
+    const QByteArray response = c.qopAuth ? md5Hex(ha1 + ':' + c.nonce + ':' + ncText + ':' + cnonce
+                                                   + ":auth:" + ha2)
+                                          : md5Hex(ha1 + ':' + c.nonce + ':' + ha2);
+    // The user name is quoted text: a quote or backslash in it is escaped.
+    QByteArray quotedUser = u;
+    quotedUser.replace('\\', "\\\\").replace('"', "\\\"");
+    QByteArray value = "Digest username=\"" + quotedUser + "\", realm=\"" + c.realm + "\", nonce=\""
+                       + c.nonce + "\", uri=\"" + uri + "\", response=\"" + response + '"';
+    if (!c.algorithm.isEmpty())
+        value += ", algorithm=" + c.algorithm;
+    if (!c.opaque.isEmpty())
+        value += ", opaque=\"" + c.opaque + '"';
+    if (c.qopAuth)
+        value += ", qop=auth, nc=" + ncText + ", cnonce=\"" + cnonce + '"';
+    return value;
+}
+
+QByteArray basicAuthorization(const QString& user, const QString& password)
+{
+    return "Basic " + (user.toUtf8() + ':' + password.toUtf8()).toBase64();
+}
+
+QString resolveControl(const QString& base, const QByteArray& control)
+{
+    const QString c = QString::fromUtf8(control).trimmed();
+    if (c.isEmpty() || c == QLatin1String("*"))
+        return base;
+    if (c.startsWith(QLatin1String("rtsp://"), Qt::CaseInsensitive)
+        || c.startsWith(QLatin1String("rtsps://"), Qt::CaseInsensitive)
+        || c.contains(QLatin1String("://")))
+        return c;
+    if (base.endsWith(QLatin1Char('/')) || c.startsWith(QLatin1Char('/')))
+        return c.startsWith(QLatin1Char('/')) && base.endsWith(QLatin1Char('/')) ? base + c.mid(1)
+                                                                                 : base + c;
+    return base + QLatin1Char('/') + c;
+}
+
+bool sameServer(const QUrl& origin, const QUrl& url)
+{
+    return url.isValid() && url.scheme().compare(QLatin1String("rtsp"), Qt::CaseInsensitive) == 0
+           && url.userInfo().isEmpty()
+           && url.host().compare(origin.host(), Qt::CaseInsensitive) == 0
+           && url.port(554) == origin.port(554);
+}
+
+QByteArray SdpTrack::fmtpValue(const char* lowerName) const
+{
+    for (const auto& p : fmtp)
+        if (p.first == lowerName)
+            return p.second;
+    return QByteArray();
+}
+
+namespace {
+
+void readRtpmap(const QByteArray& value, SdpTrack* track)
+{
+    // "<pt> <encoding>/<clock>[/<channels>]"
+    const int space = value.indexOf(' ');
+    if (space < 0 || value.left(space).toInt() != track->payloadType)
+        return;
+    const QList<QByteArray> parts = value.mid(space + 1).trimmed().split('/');
+    track->encoding = parts.value(0).toUpper();
+    track->clockRate = parts.value(1).toInt();
+    const int channels = parts.value(2).toInt();
+    track->channels = channels > 0 && channels <= 8 ? channels : 1;
+}
+
+void readFmtp(const QByteArray& value, SdpTrack* track)
+{
+    const int space = value.indexOf(' ');
+    if (space < 0 || value.left(space).toInt() != track->payloadType)
+        return;
+    for (const QByteArray& item : value.mid(space + 1).split(';')) {
+        const int eq = item.indexOf('=');
+        if (eq <= 0 || track->fmtp.size() >= 32)
+            continue;
+        track->fmtp.append({item.left(eq).trimmed().toLower(), item.mid(eq + 1).trimmed()});
+    }
+}
+
+// The static payload types a camera may leave without an rtpmap.
+void staticPayload(SdpTrack* track)
+{
+    if (track->payloadType == 0)
+        track->encoding = "PCMU";
+    else if (track->payloadType == 8)
+        track->encoding = "PCMA";
+    else
+        return;
+    track->clockRate = 8000;
+    track->channels = 1;
+}
+
+} // namespace
+
+bool parseSdp(const QByteArray& body, Sdp* sdp)
+{
+    *sdp = Sdp();
+    if (body.size() > kBodyLimit || !body.startsWith("v="))
+        return false;
+    const QList<QByteArray> lines = body.split('\n');
+    SdpTrack* track = nullptr;
+    int mediaCount = 0;
+    for (const QByteArray& raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.size() < 2 || line[1] != '=')
+            continue;
+        const char kind = line[0];
+        const QByteArray value = line.mid(2);
+        if (kind == 'm') {
+            if (++mediaCount > kTrackLimit)
+                return false;
+            const QList<QByteArray> parts = value.split(' ');
+            SdpTrack t;
+            t.media = parts.value(0).toLower();
+            bool ok = false;
+            // One format a track: the first is the one a camera sends.
+            t.payloadType = parts.value(3).toInt(&ok);
+            if (!ok || t.payloadType < 0 || t.payloadType > 127)
+                t.payloadType = -1;
+            staticPayload(&t);
+            sdp->tracks.append(t);
+            track = &sdp->tracks.last();
+            continue;
+        }
+        if (kind != 'a')
+            continue;
+        const int colon = value.indexOf(':');
+        const QByteArray name = colon < 0 ? value : value.left(colon);
+        const QByteArray arg = colon < 0 ? QByteArray() : value.mid(colon + 1).trimmed();
+        if (name == "control") {
+            if (track)
+                track->control = arg;
+            else
+                sdp->control = arg;
+        } else if (track && name == "rtpmap") {
+            readRtpmap(arg, track);
+        } else if (track && name == "fmtp") {
+            readFmtp(arg, track);
+        }
+    }
+    return true;
+}
+
+QByteArray annexBFromSprop(const QByteArray& base64List)
+{
+    QByteArray out;
+    for (const QByteArray& item : base64List.split(',')) {
+        const QByteArray nal = QByteArray::fromBase64(item.trimmed());
+        if (nal.isEmpty() || out.size() + nal.size() > kBodyLimit)
+            continue;
+        out += QByteArray("\x00\x00\x00\x01", 4) + nal;
+    }
+    return out;
+}
+
+} // namespace rtsp
+} // namespace media
+} // namespace svc

@@ -1,0 +1,864 @@
+// The library's own RTSP client against the tests' GStreamer server (what a
+// camera serves: H.264 with B-frames, H.265, three sound codecs, Digest and
+// Basic accounts) and against a scripted server of the test's own for what
+// GStreamer will not do: Basic-only challenges, URLs naming another host,
+// oversized and endless answers, garbage, silence.
+
+#include "log_lines.h"
+#include "media/ffmpeg_lib.h"
+#include "media/rtp_depacketizer.h"
+#include "media/rtsp_client.h"
+#include "media/rtsp_io.h"
+#include "rtsp_server.h"
+#include "svc_errors.h"
+#include "test_env.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+using namespace HalvernTest;
+using svc::media::StreamReceiver;
+using svc::media::StreamRequest;
+using svc::media::StreamSource;
+
+namespace {
+
+const svc::media::FfmpegLib& ff()
+{
+    return svc::media::ffmpeg();
+}
+
+// What a stream told its receiver, kept for the test thread to read.
+class Recorder : public StreamReceiver
+{
+public:
+    ~Recorder() override
+    {
+        for (AVPacket* p : packets)
+            ff().av_packet_free(&p);
+        for (AVCodecParameters* c : tracks)
+            ff().avcodec_parameters_free(&c);
+    }
+
+    void opened(const AVFormatContext* context) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (unsigned i = 0; i < context->nb_streams; ++i) {
+            AVCodecParameters* c = ff().avcodec_parameters_alloc();
+            ff().avcodec_parameters_copy(c, context->streams[i]->codecpar);
+            tracks.push_back(c);
+            timeBases.push_back(context->streams[i]->time_base);
+        }
+        ++calls;
+        openedCount = 1;
+    }
+    void packet(const AVPacket* packet) override
+    {
+        inCall = true;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (int(packets.size()) < keep) {
+                AVPacket* copy = ff().av_packet_alloc();
+                ff().av_packet_ref(copy, packet);
+                packets.push_back(copy);
+            }
+            largest = std::max(largest, packet->size);
+            ++calls;
+        }
+        ++packetCount;
+        if (packet->stream_index == 0)
+            ++videoCount;
+        if (onPacket)
+            onPacket(packet);
+        inCall = false;
+    }
+    void ended(int code) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ++calls;
+        endedCode = code;
+    }
+
+    int videoPackets() const { return videoCount; }
+
+    std::mutex mutex;
+    std::vector<AVCodecParameters*> tracks;
+    std::vector<AVRational> timeBases;
+    std::vector<AVPacket*> packets;
+    int keep = 400;
+    int largest = 0;
+    int calls = 0;
+    std::atomic<int> openedCount{0};
+    std::atomic<int> packetCount{0};
+    std::atomic<int> videoCount{0};
+    std::atomic<int> endedCode{-1};
+    std::atomic<bool> inCall{false};
+    std::function<void(const AVPacket*)> onPacket;
+};
+
+RtspServer::Stream servedStream(const QString& codec, QSize size, int fps)
+{
+    RtspServer::Stream s;
+    s.path = QStringLiteral("/main");
+    s.codec = codec;
+    s.size = size;
+    s.fps = fps;
+    return s;
+}
+
+StreamRequest requestFor(const QString& uri, const QString& user = QString(),
+                         const QString& password = QString())
+{
+    StreamRequest r;
+    r.uri = uri;
+    r.name = uri;
+    r.user = user;
+    r.password = password;
+    return r;
+}
+
+// The NAL unit types of an Annex B picture.
+QVector<int> nalTypes(const AVPacket* p, bool h265)
+{
+    QVector<int> types;
+    for (int i = 0; i + 3 < p->size; ++i) {
+        if (p->data[i] == 0 && p->data[i + 1] == 0 && p->data[i + 2] == 1) {
+            const uint8_t h = p->data[i + 3];
+            types << (h265 ? (h >> 1) & 0x3f : h & 0x1f);
+            i += 3;
+        }
+    }
+    return types;
+}
+
+struct Decoded
+{
+    int frames = 0;
+    int errors = 0;
+    int width = 0;
+    int height = 0;
+    bool sizesAgree = true;
+    QVector<int> samples; // a sound packet's, in order
+    int sampleRate = 0;
+};
+
+// Decodes the track's packets with libavcodec, as a pane or a sound does.
+Decoded decodeTrack(Recorder& r, int index)
+{
+    Decoded d;
+    const AVCodecParameters* par = r.tracks.at(size_t(index));
+    const AVCodec* codec = ff().avcodec_find_decoder(par->codec_id);
+    AVCodecContext* ctx = ff().avcodec_alloc_context3(codec);
+    ff().avcodec_parameters_to_context(ctx, par);
+    ctx->thread_count = 1;
+    if (ff().avcodec_open2(ctx, codec, nullptr) < 0) {
+        d.errors = 1;
+        return d;
+    }
+    AVFrame* frame = ff().av_frame_alloc();
+    auto drain = [&] {
+        while (ff().avcodec_receive_frame(ctx, frame) == 0) {
+            ++d.frames;
+            if (frame->decode_error_flags || (frame->flags & AV_FRAME_FLAG_CORRUPT))
+                ++d.errors;
+            if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
+                if (d.width && (d.width != frame->width || d.height != frame->height))
+                    d.sizesAgree = false;
+                d.width = frame->width;
+                d.height = frame->height;
+            } else {
+                d.samples << frame->nb_samples;
+                d.sampleRate = frame->sample_rate;
+            }
+            ff().av_frame_unref(frame);
+        }
+    };
+    for (AVPacket* p : r.packets) {
+        if (p->stream_index != index)
+            continue;
+        if (ff().avcodec_send_packet(ctx, p) < 0)
+            ++d.errors;
+        drain();
+    }
+    ff().avcodec_send_packet(ctx, nullptr);
+    drain();
+    ff().av_frame_free(&frame);
+    ff().avcodec_free_context(&ctx);
+    return d;
+}
+
+int threadsNamed(const char* name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(t + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// A camera of the test's own on 127.0.0.x: each request read whole is
+// handed to the script, which answers it (or not); every byte received is
+// kept. On its own thread, with blocking sockets.
+class ScriptedServer
+{
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray url;
+        QByteArray text;
+        int cseq = 0;
+        int index = 0; // of the connection's requests
+    };
+    // Writes the answer through send(); returns false to close the
+    // connection.
+    using Script = std::function<bool(const Request&, const std::function<void(QByteArray)>&)>;
+
+    explicit ScriptedServer(Script script, const char* host = "127.0.0.1")
+        : m_script(std::move(script))
+    {
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        inet_pton(AF_INET, host, &a.sin_addr);
+        const int one = 1;
+        setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_listen, 8);
+        socklen_t len = sizeof a;
+        getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        m_host = QString::fromLatin1(host);
+        if (::pipe(m_stop) != 0)
+            m_stop[0] = m_stop[1] = -1;
+        m_thread = std::thread([this] { run(); });
+    }
+    ~ScriptedServer()
+    {
+        const char c = 0;
+        if (::write(m_stop[1], &c, 1) < 0) {
+        }
+        m_thread.join();
+        ::close(m_listen);
+        ::close(m_stop[0]);
+        ::close(m_stop[1]);
+    }
+
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("rtsp://%1:%2%3").arg(m_host).arg(m_port).arg(path);
+    }
+    int port() const { return m_port; }
+    int connections() const { return m_connections; }
+    int requests() const { return m_requests; }
+    QByteArray received() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_received;
+    }
+
+private:
+    bool waitReadable(int fd)
+    {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        return ::poll(fds, 2, -1) > 0 && !(fds[1].revents & POLLIN);
+    }
+
+    void run()
+    {
+        while (waitReadable(m_listen)) {
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            ++m_connections;
+            serve(fd);
+            ::close(fd);
+        }
+    }
+
+    void serve(int fd)
+    {
+        QByteArray in;
+        int index = 0;
+        auto send = [fd](QByteArray bytes) {
+            const char* p = bytes.constData();
+            size_t left = size_t(bytes.size());
+            while (left > 0) {
+                const ssize_t n = ::send(fd, p, left, MSG_NOSIGNAL);
+                if (n <= 0)
+                    return;
+                p += n;
+                left -= size_t(n);
+            }
+        };
+        char buffer[4096];
+        while (waitReadable(fd)) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_received.append(buffer, int(n));
+            }
+            in.append(buffer, int(n));
+            int end;
+            while ((end = in.indexOf("\r\n\r\n")) >= 0) {
+                Request r;
+                r.text = in.left(end + 4);
+                in.remove(0, end + 4);
+                const QList<QByteArray> first = r.text.left(r.text.indexOf("\r\n")).split(' ');
+                r.method = first.value(0);
+                r.url = first.value(1);
+                const int at = r.text.indexOf("CSeq: ");
+                r.cseq = at < 0 ? 0
+                                : r.text.mid(at + 6, r.text.indexOf("\r\n", at) - at - 6).toInt();
+                r.index = index++;
+                ++m_requests;
+                if (!m_script(r, send))
+                    return;
+            }
+        }
+    }
+
+    Script m_script;
+    int m_listen = -1;
+    int m_stop[2] = {-1, -1};
+    int m_port = 0;
+    QString m_host;
+    std::atomic<int> m_connections{0};
+    std::atomic<int> m_requests{0};
+    mutable std::mutex m_mutex;
+    QByteArray m_received;
+    std::thread m_thread;
+};
+
+QByteArray answer(int cseq, const QByteArray& status, const QByteArray& headers = QByteArray(),
+                  const QByteArray& body = QByteArray())
+{
+    QByteArray a = "RTSP/1.0 " + status + "\r\nCSeq: " + QByteArray::number(cseq) + "\r\n"
+                   + headers;
+    if (!body.isEmpty())
+        a += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    return a + "\r\n" + body;
+}
+
+// An H.264 track's announcement, its control URL as given.
+QByteArray sdpWith(const QByteArray& control)
+{
+    return "v=0\r\no=- 1 1 IN IP4 127.0.0.1\r\ns=x\r\nt=0 0\r\nm=video 0 RTP/AVP 96\r\n"
+           "a=rtpmap:96 H264/90000\r\na=fmtp:96 packetization-mode=1;"
+           "sprop-parameter-sets=Z0IAHpWoKA9puAgICBA=,aM48gA==\r\na=control:"
+           + control + "\r\n";
+}
+
+// One interleaved RTP packet of channel 0.
+QByteArray rtpFrame(uint16_t seq, uint32_t ts, bool marker, const QByteArray& payload,
+                    int channel = 0)
+{
+    QByteArray rtp(12, '\0');
+    rtp[0] = char(0x80);
+    rtp[1] = char((marker ? 0x80 : 0) | 96);
+    rtp[2] = char(seq >> 8);
+    rtp[3] = char(seq);
+    rtp[4] = char(ts >> 24);
+    rtp[5] = char(ts >> 16);
+    rtp[6] = char(ts >> 8);
+    rtp[7] = char(ts);
+    rtp += payload;
+    QByteArray frame(4, '\0');
+    frame[0] = '$';
+    frame[1] = char(channel);
+    frame[2] = char(rtp.size() >> 8);
+    frame[3] = char(rtp.size());
+    return frame + rtp;
+}
+
+// A server that plays the one-track SDP above, then runs `play` on its
+// connection after answering PLAY.
+ScriptedServer::Script playingScript(
+    std::function<void(const std::function<void(QByteArray)>&)> play)
+{
+    return [play](const ScriptedServer::Request& r, const std::function<void(QByteArray)>& send) {
+        if (r.method == "OPTIONS")
+            send(answer(r.cseq, "200 OK", "Public: DESCRIBE, SETUP, PLAY, TEARDOWN\r\n"));
+        else if (r.method == "DESCRIBE")
+            send(answer(r.cseq, "200 OK", "Content-Type: application/sdp\r\n", sdpWith("track1")));
+        else if (r.method == "SETUP")
+            send(answer(
+                r.cseq, "200 OK",
+                "Session: 77;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"));
+        else if (r.method == "PLAY") {
+            send(answer(r.cseq, "200 OK", "Session: 77\r\n"));
+            play(send);
+        }
+        return true;
+    };
+}
+
+} // namespace
+
+using HostileScript = ScriptedServer::Script;
+Q_DECLARE_METATYPE(HostileScript)
+
+class RtspClientTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(ff().loaded); }
+
+    // Pictures as the camera encoded them: each decodes clean, at the served
+    // size, one picture a packet, key flags exactly on the IDR/IRAP ones.
+    void picturesDecodeClean_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("bframes");
+        QTest::newRow("H.264") << "h264" << false;
+        QTest::newRow("H.264 with B-frames") << "h264" << true;
+        QTest::newRow("H.265") << "h265" << false;
+        QTest::newRow("H.265 with B-frames") << "h265" << true;
+    }
+    void picturesDecodeClean()
+    {
+        QFETCH(QString, codec);
+        QFETCH(bool, bframes);
+        RtspServer::Stream s = servedStream(codec, QSize(320, 180), 25);
+        s.bframes = bframes;
+        RtspServer server({s});
+        QVERIFY2(server.start(), server.errors().constData());
+        auto rec = std::make_shared<Recorder>();
+        rec->keep = 60;
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->videoPackets() >= 60 || rec->endedCode >= 0, 20000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        QCOMPARE(int(rec->tracks.size()), 1);
+        const bool h265 = codec == "h265";
+        QCOMPARE(int(rec->tracks[0]->codec_id), int(h265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264));
+        QVERIFY(rec->tracks[0]->extradata_size > 0);
+        QCOMPARE(rec->timeBases[0].den, 90000);
+        int keys = 0;
+        for (AVPacket* p : rec->packets) {
+            const QVector<int> types = nalTypes(p, h265);
+            bool irap = false;
+            for (int t : types)
+                irap = irap || (h265 ? (t >= 16 && t <= 23) : t == 5);
+            QCOMPARE(bool(p->flags & AV_PKT_FLAG_KEY), irap);
+            keys += irap;
+            QCOMPARE(p->dts, qint64(AV_NOPTS_VALUE));
+        }
+        QVERIFY(rec->packets.front()->flags & AV_PKT_FLAG_KEY);
+        QVERIFY2(keys >= 2, "a key picture a second");
+        const Decoded d = decodeTrack(*rec, 0);
+        QCOMPARE(d.errors, 0);
+        QCOMPARE(d.frames, int(rec->packets.size()));
+        QVERIFY(d.sizesAgree);
+        QCOMPARE(QSize(d.width, d.height), QSize(320, 180));
+    }
+
+    // A sound track beside the picture: its packets decode, at the codec's
+    // rate, and their pts advance by exactly the samples each carried.
+    void soundAtItsRate_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<int>("codecId");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("G.711 A-law") << "pcma" << int(AV_CODEC_ID_PCM_ALAW) << 8000;
+        QTest::newRow("G.711 mu-law") << "pcmu" << int(AV_CODEC_ID_PCM_MULAW) << 8000;
+        QTest::newRow("AAC") << "aac" << int(AV_CODEC_ID_AAC) << 16000;
+    }
+    void soundAtItsRate()
+    {
+        QFETCH(QString, sound);
+        QFETCH(int, codecId);
+        QFETCH(int, rate);
+        RtspServer::Stream s = servedStream(QStringLiteral("h264"), QSize(160, 90), 25);
+        s.sound = true;
+        s.soundCodec = sound;
+        RtspServer server({s});
+        QVERIFY2(server.start(), server.errors().constData());
+        auto rec = std::make_shared<Recorder>();
+        rec->keep = 1000;
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->videoPackets() >= 75 || rec->endedCode >= 0, 20000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        QCOMPARE(int(rec->tracks.size()), 2);
+        QCOMPARE(int(rec->tracks[1]->codec_id), codecId);
+        QCOMPARE(rec->tracks[1]->sample_rate, rate);
+        QCOMPARE(rec->timeBases[1].den, rate);
+        const Decoded d = decodeTrack(*rec, 1);
+        QCOMPARE(d.errors, 0);
+        QVERIFY(d.frames > 10);
+        QCOMPARE(d.sampleRate, rate);
+        std::vector<int64_t> pts;
+        int64_t videoFirst = -1, videoLast = 0;
+        for (AVPacket* p : rec->packets) {
+            if (p->stream_index == 1)
+                pts.push_back(p->pts);
+            else if (p->flags & AV_PKT_FLAG_KEY || videoFirst >= 0) {
+                if (videoFirst < 0)
+                    videoFirst = p->pts;
+                videoLast = std::max<int64_t>(videoLast, p->pts);
+            }
+        }
+        QCOMPARE(int(pts.size()), d.samples.size());
+        int64_t samples = 0;
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            QVERIFY2(qAbs(pts[i + 1] - pts[i] - d.samples[int(i)]) <= 1,
+                     qPrintable(QStringLiteral("packet %1: pts %2 then %3, %4 samples")
+                                    .arg(i)
+                                    .arg(pts[i])
+                                    .arg(pts[i + 1])
+                                    .arg(d.samples[int(i)])));
+            samples += d.samples[int(i)];
+        }
+        // As many seconds of sound as of pictures (they start together).
+        const double soundSeconds = double(samples) / rate;
+        const double videoSeconds = double(videoLast - videoFirst) / 90000;
+        QVERIFY2(soundSeconds > videoSeconds * 0.7 && soundSeconds < videoSeconds * 1.3 + 0.2,
+                 qPrintable(QStringLiteral("%1 s of sound in %2 s of pictures")
+                                .arg(soundSeconds)
+                                .arg(videoSeconds)));
+    }
+
+    // The account: Digest answered with the right password plays, a wrong or
+    // missing one ends WRONG_PASSWORD; Basic only where the request allows.
+    void account_data()
+    {
+        QTest::addColumn<bool>("basicServer");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("allowBasic");
+        QTest::addColumn<int>("code"); // -1: plays
+        QTest::newRow("digest, right") << false << "s3:cr@t/pw" << false << -1;
+        QTest::newRow("digest, wrong") << false << "guess" << false << int(SvcErr::WRONG_PASSWORD);
+        QTest::newRow("digest, none") << false << "" << false << int(SvcErr::WRONG_PASSWORD);
+        QTest::newRow("basic allowed") << true << "s3:cr@t/pw" << true << -1;
+        QTest::newRow("basic allowed, wrong")
+            << true << "guess" << true << int(SvcErr::WRONG_PASSWORD);
+        QTest::newRow("basic refused")
+            << true << "s3:cr@t/pw" << false << int(SvcErr::BASIC_AUTH_REFUSED);
+    }
+    void account()
+    {
+        QFETCH(bool, basicServer);
+        QFETCH(QString, password);
+        QFETCH(bool, allowBasic);
+        QFETCH(int, code);
+        RtspServer server({servedStream(QStringLiteral("h264"), QSize(160, 90), 25)},
+                          QStringLiteral("viewer"), QStringLiteral("s3:cr@t/pw"));
+        server.setBasic(basicServer);
+        QVERIFY2(server.start(), server.errors().constData());
+        auto rec = std::make_shared<Recorder>();
+        StreamRequest r = requestFor(server.url("/main"),
+                                     password.isEmpty() ? QString() : QStringLiteral("viewer"),
+                                     password);
+        r.allowBasic = allowBasic;
+        LogMark mark;
+        auto source = svc::media::openRtspStream(r, rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->videoPackets() >= 5 || rec->endedCode >= 0, 20000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), code);
+        if (code == -1)
+            QCOMPARE(int(rec->openedCount), 1);
+        if (!password.isEmpty())
+            QVERIFY(!LogMark::All().contains(password));
+    }
+
+    // close() from within packet(): it returns at once, and nothing more
+    // reaches the receiver; close() from outside waits for a call under way.
+    void closeFromWithinAndWithout()
+    {
+        RtspServer server({servedStream(QStringLiteral("h264"), QSize(160, 90), 25)});
+        QVERIFY2(server.start(), server.errors().constData());
+        auto inner = std::make_shared<Recorder>();
+        std::unique_ptr<StreamSource> innerSource;
+        std::atomic<bool> ready{false};
+        inner->onPacket = [&](const AVPacket*) {
+            while (!ready) {
+            }
+            innerSource->close();
+        };
+        innerSource = svc::media::openRtspStream(requestFor(server.url("/main")), inner);
+        ready = true;
+        // The outer receiver takes its time in each call.
+        auto outer = std::make_shared<Recorder>();
+        outer->onPacket = [](const AVPacket*) {
+            volatile int spin = 0;
+            for (int i = 0; i < 2000000; ++i)
+                spin = spin + i;
+        };
+        auto outerSource = svc::media::openRtspStream(requestFor(server.url("/main")), outer);
+        QTRY_VERIFY_WITH_TIMEOUT(outer->videoPackets() >= 10 || outer->endedCode >= 0, 20000);
+        outerSource->close();
+        QVERIFY2(!outer->inCall, "a call under way when close() returned");
+        int outerCalls;
+        {
+            std::lock_guard<std::mutex> lock(outer->mutex);
+            outerCalls = outer->calls;
+        }
+        // A third stream's pictures show the loops went on long enough for
+        // a late call to either of the first two.
+        auto third = std::make_shared<Recorder>();
+        auto thirdSource = svc::media::openRtspStream(requestFor(server.url("/main")), third);
+        QTRY_VERIFY_WITH_TIMEOUT(third->videoPackets() >= 25 || third->endedCode >= 0, 20000);
+        QCOMPARE(int(inner->packetCount), 1);
+        QCOMPARE(int(inner->endedCode), -1);
+        std::lock_guard<std::mutex> lock(outer->mutex);
+        QCOMPARE(outer->calls, outerCalls);
+        QCOMPARE(int(outer->endedCode), -1);
+    }
+
+    // 64 streams share the two I/O threads, which end with the last stream.
+    void manyStreamsFewThreads()
+    {
+        RtspServer server({servedStream(QStringLiteral("h264"), QSize(160, 90), 10)});
+        QVERIFY2(server.start(), server.errors().constData());
+        QCOMPARE(threadsNamed("rtsp-io"), 0);
+        const int before = threadCount();
+        std::vector<std::shared_ptr<Recorder>> recs;
+        std::vector<std::unique_ptr<StreamSource>> sources;
+        for (int i = 0; i < 64; ++i) {
+            recs.push_back(std::make_shared<Recorder>());
+            recs.back()->keep = 0;
+            sources.push_back(
+                svc::media::openRtspStream(requestFor(server.url("/main")), recs.back()));
+        }
+        auto allPlaying = [&] {
+            for (const auto& r : recs)
+                if (r->videoPackets() < 3 && r->endedCode < 0)
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allPlaying(), 60000);
+        for (const auto& r : recs)
+            QCOMPARE(int(r->endedCode), -1);
+        QCOMPARE(threadsNamed("rtsp-io"), svc::media::ioThreadCount());
+        QVERIFY2(
+            threadCount() <= before + svc::media::ioThreadCount(),
+            qPrintable(QStringLiteral("%1 threads, %2 before").arg(threadCount()).arg(before)));
+        sources.clear();
+        QCOMPARE(threadsNamed("rtsp-io"), 0);
+    }
+
+    // What the scripted camera answers, and how the stream ends.
+    void hostileServer_data()
+    {
+        using Send = std::function<void(QByteArray)>;
+        using R = ScriptedServer::Request;
+        QTest::addColumn<HostileScript>("script");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<int>("requests"); // the client sent; 0: any number
+
+        QTest::newRow("basic challenge only") << HostileScript([](const R& r, const Send& send) {
+            send(answer(r.cseq, "401 Unauthorized", "WWW-Authenticate: Basic realm=\"cam\"\r\n"));
+            return true;
+        }) << int(SvcErr::BASIC_AUTH_REFUSED) << QString()
+                                              << 1;
+        QTest::newRow("digest on DESCRIBE, basic on SETUP")
+            << HostileScript([](const R& r, const Send& send) {
+                   const bool authorized = r.text.contains("Authorization: Digest");
+                   if (r.method == "OPTIONS")
+                       send(answer(r.cseq, "200 OK"));
+                   else if (r.method == "DESCRIBE" && !authorized)
+                       send(answer(r.cseq, "401 Unauthorized",
+                                   "WWW-Authenticate: Digest realm=\"cam\", nonce=\"n1\"\r\n"));
+                   else if (r.method == "DESCRIBE")
+                       send(answer(r.cseq, "200 OK", QByteArray(), sdpWith("track1")));
+                   else
+                       send(answer(r.cseq, "401 Unauthorized",
+                                   "WWW-Authenticate: Basic realm=\"cam\"\r\n"));
+                   return true;
+               })
+            << int(SvcErr::BASIC_AUTH_REFUSED) << QString() << 4;
+        QTest::newRow("redirect") << HostileScript([](const R& r, const Send& send) {
+            send(answer(r.cseq, "302 Moved", "Location: rtsp://127.0.0.1:1/x\r\n"));
+            return true;
+        }) << int(SvcErr::IO_FAILED)
+                                  << QStringLiteral("redirect") << 0;
+        QTest::newRow("headers without end") << HostileScript([](const R& r, const Send& send) {
+            if (r.index > 0)
+                return true;
+            send("RTSP/1.0 200 OK\r\nCSeq: 1\r\n");
+            for (int i = 0; i < 4000; ++i)
+                send("X-Pad: " + QByteArray(30, 'a') + "\r\n");
+            return true;
+        }) << int(SvcErr::IO_FAILED) << QStringLiteral("headers over")
+                                             << 0;
+        QTest::newRow("SDP of 100 KB") << HostileScript([](const R& r, const Send& send) {
+            if (r.method == "OPTIONS")
+                send(answer(r.cseq, "200 OK"));
+            else
+                send(answer(r.cseq, "200 OK", QByteArray(),
+                            sdpWith("track1") + QByteArray(100000, 'a')));
+            return true;
+        }) << int(SvcErr::IO_FAILED) << QStringLiteral("unreadable answer")
+                                       << 2;
+        QTest::newRow("no video") << HostileScript([](const R& r, const Send& send) {
+            if (r.method == "OPTIONS")
+                send(answer(r.cseq, "200 OK"));
+            else
+                send(answer(r.cseq, "200 OK", QByteArray(),
+                            "v=0\r\nm=audio 0 RTP/AVP 8\r\na=control:a\r\n"));
+            return true;
+        }) << int(SvcErr::NOT_SUPPORTED)
+                                  << QString() << 2;
+        QTest::newRow("silent after PLAY")
+            << playingScript([](const Send&) {}) << int(SvcErr::IO_FAILED)
+            << QStringLiteral("nothing arrived") << 0;
+        QTest::newRow("closed after PLAY") << HostileScript(
+            [play = playingScript([](const Send&) {})](const R& r, const Send& send) {
+                return play(r, send) && r.method != "PLAY";
+            }) << int(SvcErr::IO_FAILED) << QStringLiteral("closed by the server")
+                                           << 0;
+    }
+    void hostileServer()
+    {
+        QFETCH(HostileScript, script);
+        QFETCH(int, code);
+        QFETCH(QString, logged);
+        QFETCH(int, requests);
+        ScriptedServer server(script);
+        auto rec = std::make_shared<Recorder>();
+        StreamRequest r = requestFor(server.url("/main"), QStringLiteral("viewer"),
+                                     QStringLiteral("pw-of-the-camera"));
+        r.timeoutMs = 800;
+        LogMark mark;
+        QElapsedTimer clock;
+        clock.start();
+        auto source = svc::media::openRtspStream(r, rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->endedCode >= 0, 10000);
+        QCOMPARE(int(rec->endedCode), code);
+        QVERIFY2(clock.elapsed() < r.timeoutMs + 1500,
+                 qPrintable(QString::number(clock.elapsed())));
+        source->close();
+        QCOMPARE(server.connections(), 1);
+        if (requests > 0)
+            QCOMPARE(server.requests(), requests);
+        QVERIFY(!server.received().contains("Authorization: Basic"));
+        QVERIFY(!server.received().contains("pw-of-the-camera"));
+        QVERIFY(!LogMark::All().contains(QLatin1String("pw-of-the-camera")));
+        if (code == SvcErr::BASIC_AUTH_REFUSED)
+            QVERIFY(mark.From(QStringLiteral("svc/media")).isEmpty()); // the caller says it
+        if (!logged.isEmpty())
+            QVERIFY2(!mark.From(QStringLiteral("svc/media"), logged).isEmpty(),
+                     qPrintable(mark.Lines().join('\n')));
+    }
+
+    // A control URL naming another host is refused with a log line, and no
+    // connection is ever made to that host.
+    void controlUrlOnAnotherHost_data()
+    {
+        QTest::addColumn<QByteArray>("where"); // the header or SDP line naming it
+        QTest::newRow("track control") << QByteArray("sdp");
+        QTest::newRow("content base") << QByteArray("base");
+    }
+    void controlUrlOnAnotherHost()
+    {
+        QFETCH(QByteArray, where);
+        using Send = std::function<void(QByteArray)>;
+        ScriptedServer other(
+            [](const ScriptedServer::Request& r, const Send& send) {
+                send(answer(r.cseq, "200 OK"));
+                return true;
+            },
+            "127.0.0.2");
+        const QByteArray elsewhere = other.url("/main/track1").toUtf8();
+        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
+            if (r.method == "OPTIONS")
+                send(answer(r.cseq, "200 OK"));
+            else if (r.method == "DESCRIBE" && where == "sdp")
+                send(answer(r.cseq, "200 OK", QByteArray(), sdpWith(elsewhere)));
+            else if (r.method == "DESCRIBE")
+                send(answer(r.cseq, "200 OK", "Content-Base: " + elsewhere + "/\r\n",
+                            sdpWith("track1")));
+            else
+                send(answer(r.cseq, "200 OK", "Session: 1\r\n"));
+            return true;
+        });
+        auto rec = std::make_shared<Recorder>();
+        LogMark mark;
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), int(SvcErr::IO_FAILED));
+        QVERIFY(!server.received().contains("SETUP"));
+        QCOMPARE(other.connections(), 0);
+        QVERIFY(
+            !mark.From(QStringLiteral("svc/media"), QStringLiteral("another server")).isEmpty());
+    }
+
+    // After PLAY: garbage, RTCP and unknown channels are skipped, a picture
+    // grown past the bound is dropped with what follows up to the next key
+    // picture, and the good pictures still arrive whole.
+    void hostilePayload()
+    {
+        using Send = std::function<void(QByteArray)>;
+        const QByteArray idr = QByteArray("\x65\x88\x84\x21", 4) + QByteArray(50, 'k');
+        const QByteArray p = QByteArray("\x41\x9a\x22", 3) + QByteArray(20, 'p');
+        ScriptedServer server(playingScript([&](const Send& send) {
+            uint16_t seq = 1;
+            send(rtpFrame(seq++, 1000, true, idr));
+            send(QByteArray("garbage\r\n\x01\x02 RTSP/ x", 20));
+            send(rtpFrame(seq, 4000, true, p, 1)); // RTCP: read, ignored
+            send(rtpFrame(seq, 4000, true, p, 9)); // a channel never set up
+            send(rtpFrame(seq++, 4000, true, p));
+            // An FU-A picture of 9 MB, never ending below the bound.
+            const QByteArray chunk = QByteArray("\x7c\x05", 2) + QByteArray(60000, 'f');
+            QByteArray start = chunk;
+            start[1] = char(0x85);
+            send(rtpFrame(seq++, 7000, false, start));
+            for (int i = 0; i < 155; ++i)
+                send(rtpFrame(seq++, 7000, false, chunk));
+            send(rtpFrame(seq++, 10000, true, p)); // refers to the dropped one
+            send(rtpFrame(seq++, 13000, true, idr));
+            send(rtpFrame(seq++, 16000, true, p));
+        }));
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->packetCount >= 4 || rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        std::lock_guard<std::mutex> lock(rec->mutex);
+        QCOMPARE(int(rec->packets.size()), 4);
+        const QVector<int64_t> pts = {0, 3000, 12000, 15000};
+        const QVector<bool> keys = {true, false, true, false};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(rec->packets[size_t(i)]->pts, pts[i]);
+            QCOMPARE(bool(rec->packets[size_t(i)]->flags & AV_PKT_FLAG_KEY), keys[i]);
+        }
+        // The key pictures came without their parameter sets: the
+        // announcement's lead them.
+        const QVector<int> types = nalTypes(rec->packets[0], false);
+        QCOMPARE(types, QVector<int>({7, 8, 5}));
+        QVERIFY(rec->largest < 1000);
+    }
+};
+
+HALVERN_TEST_GUILESS_MAIN(RtspClientTest)
+#include "tst_rtsp_client.moc"
