@@ -9,6 +9,7 @@
 #include "media/rtp_depacketizer.h"
 #include "media/rtsp_client.h"
 #include "media/rtsp_io.h"
+#include "process_status.h"
 #include "rtsp_server.h"
 #include "svc_errors.h"
 #include "test_env.h"
@@ -215,9 +216,7 @@ int threadsNamed(const char* name)
 
 int threadCount()
 {
-    return QDir(QStringLiteral("/proc/self/task"))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-        .size();
+    return int(statusFigure("Threads"));
 }
 
 // A camera of the test's own on 127.0.0.x: each request read whole is
@@ -395,6 +394,32 @@ QByteArray rtpFrame(uint16_t seq, uint32_t ts, bool marker, const QByteArray& pa
     frame[2] = char(rtp.size() >> 8);
     frame[3] = char(rtp.size());
     return frame + rtp;
+}
+
+// One RTP packet, without interleaving.
+QByteArray rtpPacket(uint16_t seq, uint32_t ts, bool marker, const QByteArray& payload,
+                     int payloadType = 96)
+{
+    QByteArray frame = rtpFrame(seq, ts, marker, payload).mid(4);
+    frame[1] = char((marker ? 0x80 : 0) | payloadType);
+    return frame;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b += char(v);
+    return b;
+}
+
+// Units of an aggregation packet: each led by its 16-bit size.
+QByteArray aggregated(const QByteArray& lead, const QList<QByteArray>& units)
+{
+    QByteArray b = lead;
+    for (const QByteArray& u : units)
+        b += char(u.size() >> 8) + QByteArray(1, char(u.size())) + u;
+    return b;
 }
 
 // A server that plays the one-track SDP above, then runs `play` on its
@@ -811,6 +836,280 @@ private slots:
         QCOMPARE(other.connections(), 0);
         QVERIFY(
             !mark.From(QStringLiteral("svc/media"), QStringLiteral("another server")).isEmpty());
+    }
+
+    // RTP packets of one track into units: aggregation and fragmentation,
+    // losses, timestamps across the 32-bit wrap, parameter sets put before a
+    // key picture that lacks them, AAC frames split by their headers, and
+    // packets whose lengths lie.
+    void depacketizer_data()
+    {
+        using Kind = svc::media::RtpDepacketizer::Kind;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<QByteArray>>("packets");
+        QTest::addColumn<QStringList>("units"); // "pts key NAL-types" or "pts key size"
+        const QByteArray sps = bytes({0x67, 0x42, 0, 0x1e});
+        const QByteArray pps = bytes({0x68, 0xce, 0x3c, 0x80});
+        const QByteArray idr = bytes({0x65, 0x88, 0x84, 0x21, 0x10});
+        const QByteArray slice = bytes({0x41, 0x9a, 0x22, 0x33});
+        const QByteArray fuStart = bytes({0x7c, 0x85, 1, 2, 3});
+        const QByteArray fuMiddle = bytes({0x7c, 0x05, 4, 5});
+        const QByteArray fuEnd = bytes({0x7c, 0x45, 6, 7});
+        QTest::newRow("H.264 STAP-A carrying its parameter sets")
+            << int(Kind::H264)
+            << QList<QByteArray>{rtpPacket(1, 900, true,
+                                           aggregated(bytes({0x18}), {sps, pps, idr})),
+                                 rtpPacket(2, 4500, true, slice)}
+            << QStringList{"0 K 7,8,5", "3600 - 1"};
+        QTest::newRow("H.264 FU-A whole, the sets put before it")
+            << int(Kind::H264)
+            << QList<QByteArray>{rtpPacket(7, 0, false, fuStart), rtpPacket(8, 0, false, fuMiddle),
+                                 rtpPacket(9, 0, true, fuEnd)}
+            << QStringList{"0 K 7,8,5"};
+        QTest::newRow("H.264 FU-A middle lost: dropped to the next key picture")
+            << int(Kind::H264) << QList<QByteArray>{rtpPacket(1, 0, true, idr),
+                                                    rtpPacket(2, 3000, false, fuStart),
+                                                    rtpPacket(4, 3000, true, fuEnd),
+                                                    rtpPacket(5, 6000, true, slice),
+                                                    rtpPacket(6, 9000, true, idr),
+                                                    rtpPacket(7, 12000, true, slice)}
+            << QStringList{"0 K 7,8,5", "9000 K 7,8,5", "12000 - 1"};
+        QTest::newRow("a picture unmarked ends at the next timestamp")
+            << int(Kind::H264)
+            << QList<QByteArray>{rtpPacket(1, 0, false, idr), rtpPacket(2, 3000, true, slice)}
+            << QStringList{"0 K 7,8,5", "3000 - 1"};
+        QTest::newRow("pts across the clock's wrap")
+            << int(Kind::H264)
+            << QList<QByteArray>{rtpPacket(1, 0xffffff00u, true, idr),
+                                 rtpPacket(2, 0x100, true, slice)}
+            << QStringList{"0 K 7,8,5", "512 - 1"};
+        QTest::newRow("before the first key picture: nothing")
+            << int(Kind::H264)
+            << QList<QByteArray>{rtpPacket(1, 0, true, slice), rtpPacket(2, 3000, true, idr)}
+            << QStringList{"3000 K 7,8,5"};
+        QTest::newRow("lying lengths")
+            << int(Kind::H264)
+            << QList<QByteArray>{
+                   rtpPacket(1, 0, true, bytes({0x18, 0x00, 0x40, 0x65, 1})),
+                   rtpPacket(2, 3000, true, idr).left(11),
+                   // header extension longer than the packet
+                   [&] {
+                       QByteArray p = rtpPacket(3, 3000, true, bytes({0, 0, 0, 9}) + idr);
+                       p[0] = char(0x90);
+                       return p;
+                   }(),
+                   // padding longer than the payload
+                   [&] {
+                       QByteArray p = rtpPacket(4, 3000, true, idr + bytes({40}));
+                       p[0] = char(0xa0);
+                       return p;
+                   }(),
+                   rtpPacket(2, 6000, true, idr)}
+            << QStringList{"6000 K 7,8,5"};
+        const QByteArray vps = bytes({0x40, 0x01, 0x0c});
+        const QByteArray hsps = bytes({0x42, 0x01, 0x01});
+        const QByteArray hpps = bytes({0x44, 0x01, 0xc1});
+        const QByteArray cra = bytes({0x2a, 0x01, 0xaf, 0x05});   // type 21
+        const QByteArray trail = bytes({0x02, 0x01, 0xd0, 0x09}); // type 1
+        QTest::newRow("H.265 AP of parameter sets, then an FU key picture")
+            << int(Kind::H265)
+            << QList<QByteArray>{rtpPacket(1, 0, false,
+                                           aggregated(bytes({0x60, 0x01}), {vps, hsps, hpps})),
+                                 rtpPacket(2, 0, false, bytes({0x62, 0x01, 0x93, 1, 2})),
+                                 rtpPacket(3, 0, true, bytes({0x62, 0x01, 0x53, 3})),
+                                 rtpPacket(4, 3000, true, trail)}
+            << QStringList{"0 K 32,33,34,19", "3000 - 1"};
+        QTest::newRow("H.265 key picture alone: the sets put before it")
+            << int(Kind::H265) << QList<QByteArray>{rtpPacket(1, 0, true, cra)}
+            << QStringList{"0 K 32,33,34,21"};
+        // AU headers: 16 bits each (13 size, 3 index).
+        QTest::newRow("AAC, three frames a packet")
+            << int(Kind::AAC)
+            << QList<QByteArray>{rtpPacket(1, 5000, true,
+                                           bytes({0, 48, 0, 3 << 3, 0, 2 << 3, 0, 4 << 3})
+                                               + QByteArray(9, 'a'),
+                                           97),
+                                 rtpPacket(2, 8072, true, bytes({0, 16, 0, 2 << 3}) + "bb", 97)}
+            << QStringList{"0 K 3", "1024 K 2", "2048 K 4", "3072 K 2"};
+        QTest::newRow("AAC frame longer than its packet: dropped")
+            << int(Kind::AAC)
+            << QList<QByteArray>{rtpPacket(1, 0, true, bytes({0, 16, 0, 9 << 3}) + "aa", 97),
+                                 rtpPacket(2, 1024, true, bytes({0, 16, 0, 2 << 3}) + "aa", 97)}
+            << QStringList{"1024 K 2"};
+        QTest::newRow("G.711, a packet a frame")
+            << int(Kind::G711)
+            << QList<QByteArray>{rtpPacket(1, 100, false, QByteArray(160, 'x'), 8),
+                                 rtpPacket(2, 260, false, QByteArray(160, 'x'), 8),
+                                 rtpPacket(3, 420, false, QByteArray(80, 'x'), 0)}
+            << QStringList{"0 K 160", "160 K 160"};
+    }
+    void depacketizer()
+    {
+        using svc::media::RtpDepacketizer;
+        QFETCH(int, kind);
+        QFETCH(QList<QByteArray>, packets);
+        QFETCH(QStringList, units);
+        const auto k = RtpDepacketizer::Kind(kind);
+        QByteArray sets;
+        int payloadType = 96;
+        if (k == RtpDepacketizer::Kind::H264)
+            sets = QByteArray("\0\0\0\1\x67\x42\0\x1e\0\0\0\1\x68\xce\x3c\x80", 16);
+        else if (k == RtpDepacketizer::Kind::H265)
+            sets = QByteArray("\0\0\0\1\x40\x01\x0c\0\0\0\1\x42\x01\x01\0\0\0\1\x44\x01\xc1", 21);
+        else
+            payloadType = k == RtpDepacketizer::Kind::AAC ? 97 : 8;
+        RtpDepacketizer d(k, payloadType, sets);
+        QStringList got;
+        for (const QByteArray& p : packets)
+            d.push(reinterpret_cast<const uint8_t*>(p.constData()), size_t(p.size()),
+                   [&](const RtpDepacketizer::Unit& u) {
+                       QString text = QStringLiteral("%1 %2 ").arg(u.pts).arg(u.key ? "K" : "-");
+                       if (k == RtpDepacketizer::Kind::H264 || k == RtpDepacketizer::Kind::H265) {
+                           AVPacket view{};
+                           view.data = const_cast<uint8_t*>(u.data);
+                           view.size = int(u.size);
+                           QStringList types;
+                           for (int t : nalTypes(&view, k == RtpDepacketizer::Kind::H265))
+                               types << QString::number(t);
+                           text += types.join(',');
+                       } else {
+                           text += QString::number(u.size);
+                       }
+                       got << text;
+                   });
+        QCOMPARE(got, units);
+    }
+
+    // The session's keep-alive at half its time-out: GET_PARAMETER where the
+    // server's Public offers it, else OPTIONS.
+    void keepAlive_data()
+    {
+        QTest::addColumn<QByteArray>("publicMethods");
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("GET_PARAMETER offered")
+            << QByteArray("DESCRIBE, SETUP, PLAY, GET_PARAMETER, TEARDOWN")
+            << QByteArray("GET_PARAMETER");
+        QTest::newRow("not offered")
+            << QByteArray("DESCRIBE, SETUP, PLAY, TEARDOWN") << QByteArray("OPTIONS");
+    }
+    void keepAlive()
+    {
+        QFETCH(QByteArray, publicMethods);
+        QFETCH(QByteArray, method);
+        using Send = std::function<void(QByteArray)>;
+        std::mutex mutex;
+        QList<QByteArray> afterPlay;
+        bool playing = false;
+        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
+            if (r.method == "OPTIONS" && r.index == 0)
+                send(answer(r.cseq, "200 OK", "Public: " + publicMethods + "\r\n"));
+            else if (r.method == "DESCRIBE")
+                send(answer(r.cseq, "200 OK", QByteArray(), sdpWith("track1")));
+            else if (r.method == "SETUP")
+                send(answer(r.cseq, "200 OK",
+                            "Session: 9;timeout=2\r\nTransport: RTP/AVP/TCP;interleaved=0-1\r\n"));
+            else {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (playing)
+                    afterPlay << r.text;
+                playing = playing || r.method == "PLAY";
+                send(answer(r.cseq, "200 OK", "Session: 9\r\n"));
+                send(rtpFrame(uint16_t(r.index), uint32_t(r.index) * 3000, true,
+                              QByteArray("\x65\x88\x84\x21", 4)));
+            }
+            return true;
+        });
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        auto heard = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return afterPlay.size() >= 2;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(heard() || rec->endedCode >= 0, 10000);
+        QCOMPARE(int(rec->endedCode), -1);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            for (const QByteArray& text : afterPlay) {
+                QVERIFY2(text.startsWith(method + ' '), text.constData());
+                QVERIFY(text.contains("Session: 9\r\n"));
+            }
+        }
+        // Closed, the session is torn down.
+        source->close();
+        auto tornDown = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return afterPlay.last().startsWith("TEARDOWN ");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tornDown(), 10000);
+    }
+
+    // Digest with qop=auth and an opaque: the answer is the one RFC 2617
+    // computes, and a stale nonce is answered again once with the new one.
+    void digestQopAndStale()
+    {
+        using Send = std::function<void(QByteArray)>;
+        std::atomic<int> answered{0};
+        std::atomic<int> wrong{0};
+        auto md5 = [](const QByteArray& t) {
+            return QCryptographicHash::hash(t, QCryptographicHash::Md5).toHex();
+        };
+        auto param = [](const QByteArray& text, const QByteArray& name) {
+            const int at = text.indexOf(name + '=');
+            if (at < 0)
+                return QByteArray();
+            int start = at + name.size() + 1;
+            const bool quoted = text[start] == '"';
+            start += quoted;
+            int end = start;
+            while (end < text.size() && text[end] != (quoted ? '"' : ',') && text[end] != '\r')
+                ++end;
+            return text.mid(start, end - start);
+        };
+        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
+            const int at = r.text.indexOf("Authorization: Digest ");
+            const QByteArray challenge = "WWW-Authenticate: Digest realm=\"cam\", nonce=\"%N\", "
+                                         "qop=\"auth\", opaque=\"op1\"%S\r\n";
+            if (at < 0) {
+                send(answer(r.cseq, "401 Unauthorized",
+                            QByteArray(challenge).replace("%N", "n1").replace("%S", "")));
+                return true;
+            }
+            const QByteArray auth = r.text.mid(at, r.text.indexOf("\r\n", at) - at);
+            const QByteArray nonce = param(auth, "nonce");
+            const QByteArray expected = md5(md5("viewer:cam:pw") + ':' + nonce + ':'
+                                            + param(auth, "nc") + ':' + param(auth, "cnonce")
+                                            + ":auth:" + md5(r.method + ':' + param(auth, "uri")));
+            ++answered;
+            if (param(auth, "response") != expected || param(auth, "opaque") != "op1"
+                || param(auth, "uri") != r.url) {
+                ++wrong;
+                send(answer(r.cseq, "401 Unauthorized",
+                            QByteArray(challenge).replace("%N", "n9").replace("%S", "")));
+                return true;
+            }
+            if (nonce == "n1") { // the first nonce goes stale at once
+                send(answer(
+                    r.cseq, "401 Unauthorized",
+                    QByteArray(challenge).replace("%N", "n2").replace("%S", ", stale=true")));
+                return true;
+            }
+            if (r.method == "DESCRIBE")
+                send(answer(r.cseq, "200 OK", QByteArray(), sdpWith("track1")));
+            else if (r.method == "SETUP")
+                send(answer(r.cseq, "200 OK",
+                            "Session: 5\r\nTransport: RTP/AVP/TCP;interleaved=0-1\r\n"));
+            else
+                send(answer(r.cseq, "200 OK", "Session: 5\r\n"));
+            return true;
+        });
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(
+            requestFor(server.url("/main"), QStringLiteral("viewer"), QStringLiteral("pw")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->openedCount == 1 || rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        QCOMPARE(int(wrong), 0);
+        QVERIFY(answered >= 4); // OPTIONS twice (stale), DESCRIBE, SETUP, PLAY
     }
 
     // After PLAY: garbage, RTCP and unknown channels are skipped, a picture
