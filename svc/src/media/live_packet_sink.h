@@ -11,7 +11,7 @@ struct AVStream;
 namespace svc {
 namespace media {
 
-// What a recording of a live stream is handed, on the stream's thread.
+// What a recording of a live stream is handed, in the stream's job.
 class LivePacketSink
 {
 public:

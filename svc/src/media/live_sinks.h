@@ -6,7 +6,7 @@
 // frames begins with the key frame before its start rather than the one
 // after it: a recording of a camera that sends a key frame every two seconds
 // holds at least what was asked of it. A recording added is handed what is
-// held on the stream's thread, before the next packet.
+// held by the stream's job, before the next packet.
 
 #include <QSize>
 
@@ -37,7 +37,7 @@ public:
     // After it returns the sink is handed nothing more.
     void remove(const std::shared_ptr<LivePacketSink>& sink);
 
-    // On the stream's thread: a packet of its video and of its sound.
+    // In the stream's job: a packet of its video and of its sound.
     void video(const AVPacket* packet, const AVStream* stream, const QSize& size);
     void sound(const AVPacket* packet, const AVStream* stream);
     // The stream dropped: the sinks end their pieces, nothing is held.

@@ -1,8 +1,10 @@
 #include "media/live_stream.h"
 
+#include "base/job_pool.h"
 #include "base/log.h"
 #include "core/core.h"
 #include "media/ffmpeg_lib.h"
+#include "media/ffmpeg_stream.h"
 #include "media/frame_engine.h"
 #include "media/frame_painter.h"
 #include "media/heap_return.h"
@@ -11,6 +13,7 @@
 #include "media/pane_output.h"
 #include "media/play_registry.h"
 #include "media/rtsp_challenge.h"
+#include "media/stream_source.h"
 #include "media/video_file.h"
 #include "onvif/stream_lookup.h"
 #include "svc_clock.h"
@@ -25,14 +28,16 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <future>
+#include <functional>
 #include <map>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
 #include <pthread.h>
+#include <sched.h>
 #endif
 
 namespace svc {
@@ -63,20 +68,58 @@ constexpr std::chrono::seconds kLiveSlotCheck(1);
 // more than a camera's longest distance of key frames.
 constexpr std::chrono::seconds kLiveSnapshotWait(5);
 
-struct LiveStream
+// A stream's arrivals waiting for its turn on the pool: past these, what is
+// queued is dropped up to the next key picture, so that a pool too busy for
+// the stream's rate shows it late rather than holding ever more of it.
+constexpr size_t kLiveQueuedMost = 150;
+constexpr qint64 kLiveQueuedBytesMost = 24 * 1024 * 1024;
+// What a job of one stream handles before the other streams' jobs go first.
+constexpr int kLiveItemsPerJob = 16;
+// The openings (the endpoint's lookup, the look at the server's challenge)
+// wait on the network: a few threads of their own, so that a slow camera
+// holds up other openings at most, never another stream's pictures.
+constexpr int kLiveOpeners = 3;
+
+// One arrival of a stream's source, in the order it came.
+struct LiveItem
 {
+    enum Kind { OPENED, PACKET, ENDED };
+    Kind kind = PACKET;
+    AVPacket* packet = nullptr; // PACKET: the stream's own reference
+    int code = 0;               // ENDED
+};
+
+class Reopenings;
+struct LiveStream;
+void beginOpening(const std::shared_ptr<LiveStream>& self);
+void handleArrivals(const std::shared_ptr<LiveStream>& self);
+
+struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
+{
+    ~LiveStream() override;
+
+    // The source's calls, on its I/O thread: queued for the stream's job.
+    void opened(const AVFormatContext* tracks) override;
+    void packet(const AVPacket* packet) override;
+    void ended(int code) override;
+
+    // Under mutex: starts the stream's next job where none is queued or
+    // runs and there is work for one.
+    void kickLocked();
+
     N_HWND hWnd = nullptr;
     CHN_ID chnId = -1;
     int wanted = 0; // as asked; SVC_ANY_STREAM: chosen by the pane's size
     unsigned int caps = 0;
     // Read for its recordings alone: no pane shows it, none is told of it.
     bool headless = false;
-    std::thread thread;
+    JobPool* decoders = nullptr;
+    JobPool* openers = nullptr;
+    Reopenings* reopenings = nullptr;
     std::atomic<bool> stopping{false};
     // The camera answers again: a stream waiting to be opened again is
     // opened now rather than after its wait.
     std::atomic<bool> retryNow{false};
-    bool basicRefusalLogged = false; // the stream's thread's
     std::mutex mutex;
     std::condition_variable cv;
     // Under mutex:
@@ -96,6 +139,43 @@ struct LiveStream
     bool decoding = false;
     qint64 decoded = 0; // across its openings
     bool pictureWanted = false;
+    // The source's arrivals not yet handled, and what the stream dropped
+    // of them (dropping: up to the next key picture).
+    std::deque<LiveItem> queue;
+    qint64 queuedBytes = 0;
+    bool dropping = false;
+    qint64 dropped = 0;
+    std::shared_ptr<AVFormatContext> arrivedTracks;
+    int arrivedVideo = -1;
+    std::unique_ptr<StreamSource> source;
+    // One job of the stream at a time, an opening or the handling of what
+    // arrived: the fields below are that job's.
+    bool working = false;
+    bool openingWanted = false; // its wait to be opened again is over
+    bool openingQueued = false; // an opening waits for an opener's thread
+
+    // The opening's and its play's own.
+    std::shared_ptr<AVFormatContext> tracks;
+    int videoIndex = -1;
+    int soundIndex = -1;
+    QString name; // the address, as the log says it
+    QSize announced;
+    std::unique_ptr<VideoReader> reader;
+    std::unique_ptr<LiveSoundDecoder> soundDecoder;
+    std::unique_ptr<PaneOutput> output;
+    bool open = false; // opened, its decoder made
+    bool first = true; // no picture yet of this opening
+    bool decodingNow = false;
+    qint64 decodedBefore = 0;
+    LiveClock::time_point checkedAt;
+    // The schedule's: the camera was told the stream is up; no opening
+    // tried yet; the wait before the next; since when the camera is away
+    // (its stream's first failure after it played, or its first opening).
+    bool reported = false;
+    bool firstTry = true;
+    std::chrono::seconds wait = kLiveFirstRetry;
+    SvcClock::TimePoint awaySince;
+    bool basicRefusalLogged = false;
 
     LiveSinks sinks;
 };
@@ -109,11 +189,164 @@ void dropOlderThanTwoSeconds(LiveStream& s, LiveClock::time_point now)
         s.bytes.pop_front();
 }
 
+// Streams that wait to be opened again, on the library's clock, and openings
+// under way. Its thread runs only while there are any: a stream that plays
+// waits for nothing. While an opening is under way the thread waits without
+// the clock, so that a clock that tests move sees the opening as work until
+// its next wait is set from its end.
+class Reopenings
+{
+public:
+    // Called, off the lock, for a stream whose wait is over; called: ended
+    // early by retryLiveStream().
+    using Fire = std::function<void(const std::shared_ptr<LiveStream>&, bool called)>;
+
+    explicit Reopenings(Fire fire)
+        : m_fire(std::move(fire))
+    {}
+    ~Reopenings() { stop(); }
+
+    // The stream is opened at `at` (its opening under way is over).
+    void due(const std::shared_ptr<LiveStream>& s, SvcClock::TimePoint at)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping)
+            return;
+        m_underWay.erase(s.get());
+        m_waiting[s.get()] = std::make_pair(s, at);
+        changedLocked();
+    }
+    // The stream's opening is over: it plays, or it was stopped.
+    void settled(LiveStream* s)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_underWay.erase(s) || m_waiting.erase(s))
+            changedLocked();
+    }
+    // A stream's retryNow was set.
+    void poke()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        changedLocked();
+    }
+    void stop()
+    {
+        std::thread ended;
+        decltype(m_waiting) waiting; // let go off the lock
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            waiting.swap(m_waiting);
+            m_underWay.clear();
+            m_cv.notify_all();
+            ended.swap(m_thread);
+        }
+        if (ended.joinable())
+            ended.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+
+private:
+    void changedLocked()
+    {
+        m_changed = true;
+        m_cv.notify_all();
+        if (m_running || m_stopping)
+            return;
+        // The last thread has left its loop: it ends without the lock.
+        if (m_thread.joinable())
+            m_thread.join();
+        m_running = true;
+        m_thread = std::thread([this] { run(); });
+    }
+    void run();
+
+    Fire m_fire;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::map<LiveStream*, std::pair<std::shared_ptr<LiveStream>, SvcClock::TimePoint>> m_waiting;
+    std::set<LiveStream*> m_underWay;
+    bool m_changed = false;
+    bool m_stopping = false;
+    bool m_running = false;
+    std::thread m_thread;
+};
+
+void Reopenings::run()
+{
+#if defined(__GLIBC__)
+    pthread_setname_np(pthread_self(), "live-reopen");
+#endif
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping && !(m_waiting.empty() && m_underWay.empty())) {
+        SvcClock& clock = SvcClock::Get();
+        auto next = SvcClock::TimePoint::max();
+        bool now = false;
+        for (const auto& w : m_waiting) {
+            now = now || w.first->retryNow || w.first->stopping;
+            next = std::min(next, w.second.second);
+        }
+        m_changed = false;
+        const auto changed = [this] { return m_changed || m_stopping; };
+        if (!now && m_underWay.empty()) {
+            clock.WaitUntil(m_cv, lock, next, changed);
+        } else if (!now) {
+            if (next == SvcClock::TimePoint::max() || next <= std::chrono::steady_clock::now())
+                m_cv.wait(lock, changed);
+            else
+                m_cv.wait_until(lock, next, changed);
+        }
+        if (m_stopping)
+            break;
+        const auto at = clock.Now();
+        std::vector<std::pair<std::shared_ptr<LiveStream>, bool>> fired;
+        for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+            LiveStream* s = it->first;
+            const bool called = s->retryNow;
+            if (it->second.second > at && !called && !s->stopping) {
+                ++it;
+                continue;
+            }
+            if (!s->stopping) {
+                fired.emplace_back(it->second.first, called);
+                m_underWay.insert(s);
+            }
+            it = m_waiting.erase(it);
+        }
+        if (fired.empty())
+            continue;
+        lock.unlock();
+        for (const auto& f : fired)
+            m_fire(f.first, f.second);
+        fired.clear();
+        lock.lock();
+    }
+    m_running = false;
+}
+
+// The cores this process may run on.
+int usableCores()
+{
+#if defined(__GLIBC__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+#endif
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+void fireOpening(const std::shared_ptr<LiveStream>& s, bool called);
+
 struct LiveStreams : FamilyState
 {
     // The registry is made first, so that it outlives the streams.
     explicit LiveStreams(Core& c)
         : registry(c.family<PlayRegistry>())
+        , decoders(usableCores())
+        , openers(kLiveOpeners)
+        , reopenings(&fireOpening)
     {}
     ~LiveStreams() override { stop(); }
 
@@ -130,16 +363,7 @@ struct LiveStreams : FamilyState
         }
     }
 
-    static void end(const std::shared_ptr<LiveStream>& s)
-    {
-        s->stopping = true;
-        {
-            std::lock_guard<std::mutex> lock(s->mutex);
-        }
-        s->cv.notify_all();
-        if (s->thread.joinable())
-            s->thread.join();
-    }
+    void end(const std::shared_ptr<LiveStream>& s);
 
     std::shared_ptr<LiveStream> find(N_HWND hWnd)
     {
@@ -158,6 +382,12 @@ struct LiveStreams : FamilyState
     std::mutex soundMutex;
     N_HWND soundWnd = nullptr;
     std::shared_ptr<LiveSoundTarget> sound;
+
+    // The streams' pictures are decoded and shown here, a job of a stream
+    // at a time, on at most the cores.
+    JobPool decoders;
+    JobPool openers;
+    Reopenings reopenings;
 };
 
 LiveStreams* liveStreams()
@@ -166,20 +396,50 @@ LiveStreams* liveStreams()
     return c ? &c->family<LiveStreams>() : nullptr;
 }
 
-// The address with the credentials in it, for the stream's reader alone.
-QString urlWithCredentials(const onvif::StreamEndpoint& ep)
+void LiveStreams::end(const std::shared_ptr<LiveStream>& s)
 {
-    const QString uri = QString::fromStdString(ep.uri);
-    const int scheme = uri.indexOf(QLatin1String("://"));
-    if (scheme < 0 || ep.user.empty())
-        return uri;
-    QString url = uri.left(scheme + 3);
-    url += QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(ep.user)));
-    url += QLatin1Char(':');
-    url += QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(ep.password)));
-    url += QLatin1Char('@');
-    url += uri.mid(scheme + 3);
-    return url;
+    s->stopping = true;
+    reopenings.settled(s.get());
+    std::unique_ptr<StreamSource> source;
+    {
+        std::unique_lock<std::mutex> lock(s->mutex);
+        s->cv.notify_all();
+        // An opening still queued behind slow cameras' is not waited for:
+        // it sees the stop when it starts, and leaves at once.
+        s->cv.wait(lock, [&s] { return !s->working || s->openingQueued; });
+        source = std::move(s->source);
+    }
+    if (source)
+        source->close();
+    // No job of the stream runs now, and none starts.
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        for (LiveItem& item : s->queue)
+            if (item.packet)
+                ffmpeg().av_packet_free(&item.packet);
+        s->queue.clear();
+        s->decoding = false;
+        s->pictureWanted = false;
+    }
+    s->cv.notify_all();
+    if (s->output)
+        s->output->finish();
+    s->output = nullptr;
+    s->reader = nullptr;
+    s->soundDecoder = nullptr;
+}
+
+void logBasicRefusal(LiveStream& s, const QString& name)
+{
+    if (s.basicRefusalLogged)
+        return;
+    s.basicRefusalLogged = true;
+    svcLog(3, "svc/media", __LINE__,
+           QStringLiteral("Live stream of channel [%1]: %2 asks for the password by "
+                          "Basic authentication without TLS; not sent (the device's "
+                          "record does not allow it)")
+               .arg(s.chnId)
+               .arg(name));
 }
 
 // What the log says for a stream: its address, without any credentials.
@@ -300,15 +560,7 @@ int accountFor(LiveStream& s, const onvif::StreamEndpoint& ep, bool& give)
             give = true;
             return SvcErr::OK;
         }
-        if (!s.basicRefusalLogged) {
-            s.basicRefusalLogged = true;
-            svcLog(3, "svc/media", __LINE__,
-                   QStringLiteral("Live stream of channel [%1]: %2 asks for the password by "
-                                  "Basic authentication without TLS; not sent (the device's "
-                                  "record does not allow it)")
-                       .arg(s.chnId)
-                       .arg(loggedName(ep)));
-        }
+        logBasicRefusal(s, loggedName(ep));
         return SvcErr::BASIC_AUTH_REFUSED;
     case RtspChallenge::NONE:
     case RtspChallenge::OTHER:
@@ -425,183 +677,377 @@ bool decodingWanted(LiveStream& s, const PaneOutput* output)
     return s.pictureWanted;
 }
 
-// Reads and shows the opened stream until it drops or the stream is stopped;
-// announced: the pictures' size as the camera's profile gives it.
-void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced,
-                std::unique_ptr<PaneOutput> output)
+LiveStream::~LiveStream()
 {
-    if (!output && !s.headless)
+    for (LiveItem& item : queue)
+        if (item.packet)
+            ffmpeg().av_packet_free(&item.packet);
+}
+
+void LiveStream::kickLocked()
+{
+    if (working || stopping)
         return;
-    // While the camera's first key frame is on its way (the display's
-    // memory was made while the stream was being opened).
-    if (output)
-        output->prepare(reader, announced);
-    bool first = true;
-    bool decoding = decodingWanted(s, output.get());
-    qint64 decodedBefore = 0;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.decoding = decoding;
-        decodedBefore = s.decoded;
+    const std::shared_ptr<LiveStream> self = shared_from_this();
+    if (openingWanted) {
+        openingWanted = false;
+        working = true;
+        openingQueued = true;
+        openers->start([self] { beginOpening(self); });
+    } else if (!queue.empty()) {
+        working = true;
+        decoders->start([self] { handleArrivals(self); });
     }
-    auto checkedAt = LiveClock::now();
-    double sec = 0;
-    while (!s.stopping) {
-        if (output && LiveClock::now() - checkedAt >= kLiveSlotCheck) {
-            checkedAt = LiveClock::now();
-            followSlot(s, output);
-        }
-        const bool wanted = decodingWanted(s, output.get());
-        if (wanted != decoding) {
-            // Shown again: decoding goes on from the last key frame, whose
-            // packets the reader kept, instead of waiting for the next.
-            if (wanted)
-                reader.resumeDecoding();
-            decoding = wanted;
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.decoding = decoding;
-        }
-        if (!(decoding ? reader.decode(sec) : reader.pass()))
-            break;
-        notePicture(s, reader, LiveClock::now(), decoding, decodedBefore);
-        if (first) {
-            streamUp(s);
-        }
-        // Hidden (no size): decoded for a snapshot only.
-        const QSize size = decoding && output ? output->size() : QSize();
-        if (!size.isEmpty()) {
-            {
-                std::lock_guard<std::mutex> lock(s.mutex);
-                s.paneSize = size;
-            }
-            PaneOutput::Picture picture = output->convert(reader);
-            output->show(std::move(picture.image), std::move(picture.frame));
-        }
-        if (first) {
-            first = false;
-            streamAnswers(s, reported);
-        }
-    }
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.decoding = false;
-        s.pictureWanted = false;
-    }
-    s.cv.notify_all();
-    if (output)
-        output->finish();
 }
 
-// One opening of the stream, played until it drops or is stopped; the code
-// its pane is told once it is down. played: pictures came.
-int openAndPlay(LiveStream& s, LiveStreams* all, bool& reported, bool& played)
+void LiveStream::opened(const AVFormatContext* arrived)
 {
-    played = false;
-    onvif::StreamEndpoint ep;
-    if (!endpointFor(s, ep))
-        return kStreamResumeCode;
-    bool withAccount = false;
-    if (const int rc = accountFor(s, ep, withAccount))
-        return rc;
-    LiveSoundDecoder soundDecoder; // outlives the reader that calls it
-    VideoReader reader;
-    LiveSource source;
-    source.url = withAccount ? urlWithCredentials(ep) : QString::fromStdString(ep.uri);
-    source.name = loggedName(ep);
-    source.tcp = ep.transport != 0;
-    source.timeoutMs = kLiveSocketTimeoutMs;
-    source.stopped = [&s] { return s.stopping.load(); };
-    LiveStream* stream = &s;
-    reader.setPacketObserver(
-        [stream](const AVPacket* packet, const AVStream* st, const QSize& size) {
-            {
-                std::lock_guard<std::mutex> lock(stream->mutex);
-                stream->bytes.emplace_back(LiveClock::now(), packet->size);
-            }
-            stream->sinks.video(packet, st, size);
-        });
-    reader.setSoundObserver(
-        [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
-            stream->sinks.sound(packet, st);
-            if (!all)
-                return;
-            std::lock_guard<std::mutex> lock(all->soundMutex);
-            if (all->soundWnd != stream->hWnd || !all->sound)
-                return; // decoded only while heard
-            LiveSoundTarget* target = all->sound.get();
-            soundDecoder.decode(packet, st, [target](const int16_t* samples, int count, int rate) {
-                target->sound(samples, count, rate);
-            });
-        });
-    // The display's memory for the pane is a round trip to the display
-    // server, the opening several to the camera: the two waits overlap
-    // rather than add up.
-    std::unique_ptr<PaneOutput> output = s.headless ? nullptr : outputFor(s);
-    std::future<void> windowReady;
-    if (output) {
-        PaneOutput* out = output.get();
-        try {
-            windowReady = std::async(std::launch::async, [out] { out->prepareWindow(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: prepared after the opening instead.
-        }
-    }
-    const int openRc = reader.openLive(source);
-    if (windowReady.valid())
-        windowReady.wait();
-    if (openRc == SvcErr::OK) {
-        playOpened(s, reader, reported, QSize(ep.width, ep.height), std::move(output));
-        played = reported;
-    }
-    // A server that refuses the account: the pane says so.
-    return openRc == SvcErr::WRONG_PASSWORD ? int(SvcErr::WRONG_PASSWORD) : kStreamResumeCode;
+    std::shared_ptr<AVFormatContext> copy = copyTracks(arrived);
+    const int video = firstTrackOf(copy.get(), AVMEDIA_TYPE_VIDEO);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopping)
+        return;
+    arrivedTracks = std::move(copy); // null: the stream cannot be played
+    arrivedVideo = video;
+    queue.push_back(LiveItem{LiveItem::OPENED, nullptr, 0});
+    kickLocked();
 }
 
-void runLive(std::shared_ptr<LiveStream> self)
+void LiveStream::packet(const AVPacket* arrived)
+{
+    AVPacket* ref = ffmpeg().av_packet_alloc();
+    if (ref && ffmpeg().av_packet_ref(ref, arrived) < 0)
+        ffmpeg().av_packet_free(&ref);
+    const auto now = LiveClock::now();
+    std::lock_guard<std::mutex> lock(mutex);
+    const bool video = arrived->stream_index == arrivedVideo;
+    if (video)
+        bytes.emplace_back(now, arrived->size);
+    if (!dropping
+        && (queue.size() >= kLiveQueuedMost
+            || queuedBytes + arrived->size > kLiveQueuedBytesMost)) {
+        // The pool is behind: what waits goes, up to the next key picture.
+        for (auto it = queue.begin(); it != queue.end();) {
+            if (it->kind != LiveItem::PACKET) {
+                ++it;
+                continue;
+            }
+            ffmpeg().av_packet_free(&it->packet);
+            ++dropped;
+            it = queue.erase(it);
+        }
+        queuedBytes = 0;
+        dropping = true;
+    }
+    if (dropping && video && (arrived->flags & AV_PKT_FLAG_KEY))
+        dropping = false;
+    if (dropping || !ref || stopping) {
+        dropped += dropping ? 1 : 0;
+        ffmpeg().av_packet_free(&ref);
+        return;
+    }
+    queuedBytes += ref->size;
+    queue.push_back(LiveItem{LiveItem::PACKET, ref, 0});
+    kickLocked();
+}
+
+void LiveStream::ended(int code)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopping)
+        return;
+    queue.push_back(LiveItem{LiveItem::ENDED, nullptr, code});
+    kickLocked();
+}
+
+// The stream's job is over; the next starts where there is work for one.
+void jobDone(LiveStream& s)
+{
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.working = false;
+    s.cv.notify_all();
+    s.kickLocked();
+}
+
+// An opening is over (the stream dropped, or could not be opened, with the
+// code its pane is told): the pane shows why, and the next opening is due
+// after the stream's wait. played: its pictures came.
+void openingOver(const std::shared_ptr<LiveStream>& self, int code, bool played)
 {
     LiveStream& s = *self;
-#if defined(__GLIBC__)
-    pthread_setname_np(pthread_self(), "live");
-#endif
     SvcClock& clock = SvcClock::Get();
-    auto wait = std::chrono::seconds(kLiveFirstRetry);
-    bool reported = false; // the camera was told the stream is up
-    bool first = true;     // no opening tried yet
-    // Since when the camera is away: its stream's first failure after it
-    // played (or its first opening).
-    SvcClock::TimePoint awaySince = clock.Now();
-    LiveStreams* all = liveStreams();
-    while (!s.stopping) {
-        s.retryNow = false; // a call for a try from now on is one after this one
-        bool played = false;
-        const int code = openAndPlay(s, all, reported, played);
-        if (played) {
-            wait = kLiveFirstRetry; // it played: the next opening is soon
-            awaySince = clock.Now();
-        }
-        if (s.stopping)
-            break;
-        streamDown(s, reported, first, code);
-        first = false;
-        // A server that asks for what it may not be given asks for it again
-        // at the longest wait, without an account to answer with meanwhile.
-        if (code == SvcErr::BASIC_AUTH_REFUSED)
-            wait = kLiveLastRetry;
-        bool called = false;
-        {
-            std::unique_lock<std::mutex> lock(s.mutex);
-            called = clock.WaitUntil(s.cv, lock, clock.Now() + wait,
-                                     [&s] { return s.stopping.load() || s.retryNow.load(); });
-        }
+    if (played) {
+        s.wait = kLiveFirstRetry; // it played: the next opening is soon
+        s.awaySince = clock.Now();
+    }
+    if (s.stopping)
+        return;
+    streamDown(s, s.reported, s.firstTry, code);
+    s.firstTry = false;
+    // A server that asks for what it may not be given asks for it again at
+    // the longest wait, without an account to answer with meanwhile.
+    if (code == SvcErr::BASIC_AUTH_REFUSED)
+        s.wait = kLiveLastRetry;
+    s.reopenings->due(self, clock.Now() + s.wait);
+}
+
+// The stream's wait is over: it is opened on the openers' pool.
+void fireOpening(const std::shared_ptr<LiveStream>& s, bool called)
+{
+    if (!s->firstTry) {
         // A camera's services may answer a moment before its stream does: a
         // try its answer called for that fails starts the short waits again
         // instead of waiting the longest one.
+        SvcClock& clock = SvcClock::Get();
         if (called)
-            awaySince = clock.Now();
-        wait = clock.Now() - awaySince < kLiveQuickRetries
-                   ? kLiveFirstRetry
-                   : std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
+            s->awaySince = clock.Now();
+        s->wait = clock.Now() - s->awaySince < kLiveQuickRetries
+                      ? kLiveFirstRetry
+                      : std::min<std::chrono::seconds>(s->wait * 2, kLiveLastRetry);
     }
+    std::lock_guard<std::mutex> lock(s->mutex);
+    s->openingWanted = true;
+    s->kickLocked();
+}
+
+// An opening: the endpoint looked up and the server asked how it takes the
+// account (both may wait on the camera), then the source started; the
+// display's memory for the pane is made while the source opens.
+void beginOpening(const std::shared_ptr<LiveStream>& self)
+{
+    LiveStream& s = *self;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.openingQueued = false;
+        if (s.stopping) {
+            // Its stop did not wait for it: nothing of the stream is its.
+            s.working = false;
+            s.cv.notify_all();
+            return;
+        }
+    }
+    s.retryNow = false; // a call for a try from now on is one after this one
+    onvif::StreamEndpoint ep;
+    int code = kStreamResumeCode;
+    bool withAccount = false;
+    if (!s.stopping && endpointFor(s, ep))
+        code = accountFor(s, ep, withAccount);
+    if (code != SvcErr::OK || s.stopping) {
+        openingOver(self, code, false);
+        jobDone(s);
+        return;
+    }
+    StreamRequest request;
+    request.uri = QString::fromStdString(ep.uri);
+    request.name = s.name = loggedName(ep);
+    if (withAccount) {
+        request.user = QString::fromStdString(ep.user);
+        request.password = QString::fromStdString(ep.password);
+    }
+    request.allowBasic = ep.allowBasic;
+    request.tcp = ep.transport != 0;
+    request.timeoutMs = kLiveSocketTimeoutMs;
+    s.announced = QSize(ep.width, ep.height);
+    s.output = s.headless ? nullptr : outputFor(s);
+    std::unique_ptr<StreamSource> source = openFfmpegStream(request, &s);
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.source = std::move(source);
+    }
+    // The display's memory is a round trip to the display server, the
+    // opening several to the camera: the two waits overlap.
+    if (s.output)
+        s.output->prepareWindow();
+    jobDone(s);
+}
+
+// The source opened the stream: its decoder is made and the pane made ready
+// for its first picture. False when it cannot be played.
+bool beginPlay(LiveStream& s)
+{
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.tracks = s.arrivedTracks;
+    }
+    if (!s.output && !s.headless)
+        return false;
+    s.reader = std::make_unique<VideoReader>();
+    LiveStream* stream = &s;
+    s.reader->setPacketObserver(
+        [stream](const AVPacket* packet, const AVStream* st, const QSize& size) {
+            stream->sinks.video(packet, st, size);
+        });
+    if (s.reader->openPushed(s.tracks.get()) != SvcErr::OK) {
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("No decoder for the video of %1").arg(s.name));
+        return false;
+    }
+    s.videoIndex = firstTrackOf(s.tracks.get(), AVMEDIA_TYPE_VIDEO);
+    s.soundIndex = firstTrackOf(s.tracks.get(), AVMEDIA_TYPE_AUDIO);
+    s.soundDecoder = std::make_unique<LiveSoundDecoder>();
+    // While the camera's first key frame is on its way (the display's
+    // memory was made while the stream was being opened).
+    if (s.output)
+        s.output->prepare(*s.reader, s.announced);
+    s.first = true;
+    s.decodingNow = decodingWanted(s, s.output.get());
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.decoding = s.decodingNow;
+    s.decodedBefore = s.decoded;
+    s.checkedAt = LiveClock::now();
+    s.open = true;
+    return true;
+}
+
+// The opening is over: its source closed, what it left behind let go.
+void endPlay(const std::shared_ptr<LiveStream>& self, int code)
+{
+    LiveStream& s = *self;
+    std::unique_ptr<StreamSource> source;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        source = std::move(s.source);
+    }
+    if (source)
+        source->close();
+    {
+        // What its source left queued goes with it.
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (LiveItem& item : s.queue)
+            if (item.packet)
+                ffmpeg().av_packet_free(&item.packet);
+        s.queue.clear();
+        s.queuedBytes = 0;
+        s.dropping = false;
+        s.decoding = false;
+        s.pictureWanted = false;
+        s.arrivedTracks = nullptr;
+        s.arrivedVideo = -1;
+    }
+    s.cv.notify_all();
+    if (s.output)
+        s.output->finish();
+    s.output = nullptr;
+    s.reader = nullptr;
+    s.soundDecoder = nullptr;
+    const bool played = s.open && s.reported;
+    s.open = false;
+    if (code == SvcErr::BASIC_AUTH_REFUSED)
+        logBasicRefusal(s, s.name);
+    // A server that refuses the account, or asks for it by Basic alone: the
+    // pane says so.
+    if (code != SvcErr::WRONG_PASSWORD && code != SvcErr::BASIC_AUTH_REFUSED)
+        code = kStreamResumeCode;
+    openingOver(self, code, played);
+    // The sinks have let go of what they held of these tracks.
+    s.tracks = nullptr;
+}
+
+// A picture came (decoded, or passed on undecoded): counted, shown where
+// the pane shows it.
+void pictureCame(LiveStream& s, bool decoded)
+{
+    notePicture(s, *s.reader, LiveClock::now(), decoded, s.decodedBefore);
+    if (s.first)
+        streamUp(s);
+    // Hidden (no size): decoded for a snapshot only.
+    const QSize size = decoded && s.output ? s.output->size() : QSize();
+    if (!size.isEmpty()) {
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.paneSize = size;
+        }
+        PaneOutput::Picture picture = s.output->convert(*s.reader);
+        s.output->show(std::move(picture.image), std::move(picture.frame));
+    }
+    if (s.first) {
+        s.first = false;
+        streamAnswers(s, s.reported);
+        s.reopenings->settled(&s);
+    }
+}
+
+void videoCame(LiveStream& s, const AVPacket* packet)
+{
+    if (s.output && LiveClock::now() - s.checkedAt >= kLiveSlotCheck) {
+        s.checkedAt = LiveClock::now();
+        followSlot(s, s.output);
+    }
+    const bool wanted = decodingWanted(s, s.output.get());
+    if (wanted != s.decodingNow) {
+        // Shown again: decoding goes on from the last key frame, whose
+        // packets the reader kept, instead of waiting for the next.
+        if (wanted)
+            s.reader->resumeDecoding();
+        s.decodingNow = wanted;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.decoding = wanted;
+    }
+    s.reader->push(packet);
+    double sec = 0;
+    if (!s.decodingNow) {
+        if (s.reader->pass())
+            pictureCame(s, false);
+        return;
+    }
+    while (s.reader->decode(sec))
+        pictureCame(s, true);
+}
+
+void soundCame(LiveStream& s, AVPacket* packet)
+{
+    // Read without a parser, no decoding time is filled in: a sound's is
+    // its showing time.
+    if (packet->dts == AV_NOPTS_VALUE)
+        packet->dts = packet->pts;
+    const AVStream* st = s.tracks->streams[s.soundIndex];
+    s.sinks.sound(packet, st);
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return;
+    std::lock_guard<std::mutex> lock(all->soundMutex);
+    if (all->soundWnd != s.hWnd || !all->sound)
+        return; // decoded only while heard
+    LiveSoundTarget* target = all->sound.get();
+    s.soundDecoder->decode(packet, st, [target](const int16_t* samples, int count, int rate) {
+        target->sound(samples, count, rate);
+    });
+}
+
+// The stream's job on the pool: what its source sent, in order.
+void handleArrivals(const std::shared_ptr<LiveStream>& self)
+{
+    LiveStream& s = *self;
+    for (int handled = 0;; ++handled) {
+        LiveItem item;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.stopping || s.queue.empty())
+                break;
+            if (handled == kLiveItemsPerJob) {
+                // The other streams' jobs go first; this one goes on after.
+                s.decoders->start([self] { handleArrivals(self); });
+                return;
+            }
+            item = s.queue.front();
+            s.queue.pop_front();
+            if (item.packet)
+                s.queuedBytes -= item.packet->size;
+        }
+        if (item.kind == LiveItem::OPENED) {
+            if (!s.open && !beginPlay(s))
+                endPlay(self, kStreamResumeCode);
+        } else if (item.kind == LiveItem::ENDED) {
+            endPlay(self, item.code);
+        } else if (s.open && item.packet->stream_index == s.videoIndex) {
+            videoCame(s, item.packet);
+        } else if (s.open && item.packet->stream_index == s.soundIndex) {
+            soundCame(s, item.packet);
+        }
+        if (item.packet)
+            ffmpeg().av_packet_free(&item.packet);
+    }
+    jobDone(s);
 }
 
 } // namespace
@@ -649,6 +1095,10 @@ void startStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps, bool 
     s->stream = s->wanted == SVC_ANY_STREAM ? 0 : s->wanted;
     s->caps = caps;
     s->headless = headless;
+    s->decoders = &all->decoders;
+    s->openers = &all->openers;
+    s->reopenings = &all->reopenings;
+    s->awaySince = SvcClock::Get().Now();
     // The pane draws from the start, and has its size for the choice.
     if (!headless)
         attachSlot(*s);
@@ -658,7 +1108,7 @@ void startStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps, bool 
     }
     if (!headless)
         all->registry.setLiveStream(hWnd, true);
-    s->thread = std::thread(runLive, s);
+    all->reopenings.due(s, SvcClock::Get().Now());
 }
 
 } // namespace
@@ -719,7 +1169,7 @@ void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
     }
     if (!s->headless)
         all->registry.setLiveStream(hWnd, false);
-    LiveStreams::end(s);
+    all->end(s);
     QSize size;
     {
         std::lock_guard<std::mutex> lock(s->mutex);
@@ -729,8 +1179,8 @@ void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
         std::lock_guard<std::mutex> lock(all->mutex);
         all->paneSizes[hWnd] = size;
     }
-    // The stream's decoder and pictures went with its thread, which may end
-    // after its pane's slot did.
+    // The stream's decoder and pictures went with its end, which may come
+    // after its pane's slot went.
     returnFreedHeapSoon();
 }
 
@@ -747,6 +1197,7 @@ void retryLiveStream(N_HWND hWnd)
         s->retryNow = true;
     }
     s->cv.notify_all();
+    all->reopenings.poke();
 }
 
 bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId, int* stream)
@@ -778,6 +1229,7 @@ bool liveStatistics(N_HWND hWnd, LiveStatistics& out)
     out.height = s->height;
     out.frameRate = int((s->pictures.size() + 1) / 2);
     out.decoded = s->decoded;
+    out.dropped = s->dropped;
     qint64 bytes = 0;
     for (const auto& b : s->bytes)
         bytes += b.second;

@@ -1,14 +1,15 @@
 #pragma once
 
-// The live video of a real camera in a pane: a thread per pane handle opens
-// the stream's RTSP address, decodes its H.264 or H.265 pictures and hands
-// each, at the pane's size, to the pane's frame slot (pane_output.h). A
-// stream that drops shows the pane's "resumes by itself" state and is
-// opened again after 1, 2, 4 ... 30 seconds; the camera's device follows
-// (onvif::reportRealStreamState). Recordings of the stream receive its
-// packets as they come (LivePacketSink), from the last key frame before they
-// start, so that the camera's own video and sound are written without
-// decoding.
+// The live video of a real camera in a pane: the stream's source (an RTSP
+// reader, stream_source.h) pushes its pictures to the stream, whose jobs on
+// the library's pool decode its H.264 or H.265 pictures and hand each, at
+// the pane's size, to the pane's frame slot (pane_output.h); no thread is a
+// stream's own. A stream that drops shows the pane's "resumes by itself"
+// state and is opened again after 1, 2, 4 ... 30 seconds of the library's
+// clock; the camera's device follows (onvif::reportRealStreamState).
+// Recordings of the stream receive its packets as they come
+// (LivePacketSink), from the last key frame before they start, so that the
+// camera's own video and sound are written without decoding.
 
 #include "media/live_packet_sink.h"
 #include "svc_types.h"
@@ -24,8 +25,8 @@ namespace svc {
 namespace media {
 
 // Where the pane whose sound is on plays a real camera: handed the camera's
-// own sound, decoded (16-bit mono PCM at the track's rate), on the stream's
-// thread.
+// own sound, decoded (16-bit mono PCM at the track's rate), on the pool
+// thread of the stream's job.
 class LiveSoundTarget
 {
 public:
@@ -47,6 +48,9 @@ struct LiveStatistics
     // none while no pane shows it (its packets go to its recordings
     // undecoded).
     qint64 decoded = 0;
+    // Packets dropped, across its openings, because the pool fell behind
+    // the stream (from where it did up to the next key picture).
+    qint64 dropped = 0;
 };
 
 // Starts the handle's live stream (replacing any): the channel's stream

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "media/av_io.h"
+#include "media/picture_assembly.h"
 #include "media/planar_scaler.h"
 #include "svc_errors.h"
 
@@ -182,80 +183,6 @@ struct FrameConverter
     bool ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows, int& columns);
 };
 
-// What a live stream's reads wait for: a stop, or a network that stays
-// silent past the deadline.
-struct LiveInterrupt
-{
-    std::function<bool()> stopped;
-    std::atomic<qint64> deadlineMs{0}; // of the steady clock
-    qint64 timeoutMs = 5000;
-
-    static qint64 nowMs()
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void touch() { deadlineMs = nowMs() + timeoutMs; }
-    static int passed(void* opaque)
-    {
-        auto* self = static_cast<LiveInterrupt*>(opaque);
-        if (self->stopped && self->stopped())
-            return 1;
-        return nowMs() > self->deadlineMs ? 1 : 0;
-    }
-};
-
-// Buffers for packets of a live stream, in sizes of powers of two from 2 KB
-// to 16 MB, each size from a pool of its own: once the stream's largest
-// key frame has come, its packets are written into the same buffers over
-// and over. Sized to the packet rather than to the largest: the second of
-// packets a stream keeps for its recordings (from the last key frame on)
-// holds small ones mostly.
-struct PacketBuffers
-{
-    static constexpr int kSmallest = 11;
-    static constexpr int kSizes = 14;
-    AVBufferPool* pools[kSizes] = {};
-
-    PacketBuffers() = default;
-    PacketBuffers(const PacketBuffers&) = delete;
-    PacketBuffers& operator=(const PacketBuffers&) = delete;
-    ~PacketBuffers()
-    {
-        for (AVBufferPool*& pool : pools)
-            if (pool)
-                ffmpeg().av_buffer_pool_uninit(&pool); // freed once its buffers are back
-    }
-    // A buffer of at least bytes (its size: the buffer's own); null when
-    // out of memory or larger than the largest size.
-    AVBufferRef* get(int bytes);
-};
-
-// Whether a picture of H.264 or H.265 in the start-code form is one the
-// stream can be decoded from: H.264's IDR picture or one after a recovery
-// point, H.265's random access pictures.
-inline bool keyPicture(AVCodecID codec, const uint8_t* p, int size)
-{
-    for (int i = 0; i + 3 < size; ++i) {
-        if (p[i] != 0 || p[i + 1] != 0 || p[i + 2] != 1)
-            continue;
-        const uint8_t header = p[i + 3];
-        if (codec == AV_CODEC_ID_HEVC) {
-            const int type = (header >> 1) & 0x3f;
-            if (type >= 16 && type <= 21)
-                return true;
-        } else {
-            const int type = header & 0x1f;
-            // An SEI whose first message is a recovery point (type 6).
-            if (type == 5 || (type == 6 && i + 4 < size && p[i + 4] == 6))
-                return true;
-        }
-        i += 2;
-    }
-    return false;
-}
-
 // A camera sends its parameter sets again before every key frame; the
 // decoder keeps a copy of each it is given, made anew for every repeat (the
 // H.264 decoder's picture parameter set alone is 170 KB, zeroed, and its
@@ -315,42 +242,10 @@ struct RepeatedParameterSets
     const AVPacket* trim(AVCodecID codec, const AVPacket* packet);
 };
 
-// A live stream's pictures gathered from the pieces its RTP packets carry
-// (a NAL unit each, or a part of one), in place of FFmpeg's parser: that
-// parser copies every picture into memory of its own, and every parameter
-// set the camera repeats before its key frames into a block of 170 KB,
-// zeroed. The pieces of a picture share its time; a piece of another time
-// begins the next picture, as the parser's end of a picture is the next
-// one's first slice.
-struct PictureAssembly
-{
-    PacketBuffers buffers;
-    AVBufferRef* gathering = nullptr;
-    int size = 0;
-    qint64 pts = AV_NOPTS_VALUE;
-    bool open = false;
-    AVPacket* done = nullptr; // the last whole picture
-
-    PictureAssembly() = default;
-    PictureAssembly(const PictureAssembly&) = delete;
-    PictureAssembly& operator=(const PictureAssembly&) = delete;
-    ~PictureAssembly()
-    {
-        ffmpeg().av_buffer_unref(&gathering);
-        if (done)
-            ffmpeg().av_packet_free(&done);
-    }
-
-    // Adds a piece; true when it began a picture after a whole one, which
-    // is then in done (codec: to find whether it is a key frame).
-    bool add(AVCodecID codec, const AVPacket* piece, const AVRational& timeBase);
-};
-
 } // namespace reader_parts
 
 namespace {
 using reader_parts::FrameConverter;
-using reader_parts::LiveInterrupt;
 using reader_parts::PictureAssembly;
 using reader_parts::RepeatedParameterSets;
 
@@ -528,15 +423,12 @@ struct VideoReader::Impl
     // Packets before the next key frame are not decoded (after a seek,
     // which may land between key frames, and at a live stream's start).
     bool needKey = false;
-    // A live stream: a damaged packet is passed over, not an end.
-    std::shared_ptr<LiveInterrupt> live;
+    // A live stream pushed to the reader: a damaged packet is passed over,
+    // not an end.
+    bool live = false;
     std::function<void(const AVPacket*, const AVStream*, const QSize&)> observer;
-    int soundIndex = -1; // a live stream's audio track, if it has one
-    std::function<void(const AVPacket*, const AVStream*)> soundObserver;
-    // A live stream's: its camera's repeated parameter sets, and its
-    // pictures gathered from their pieces (null: FFmpeg's parser gathers).
+    // A live stream's: its camera's repeated parameter sets.
     std::unique_ptr<RepeatedParameterSets> repeats;
-    std::unique_ptr<PictureAssembly> assembly;
     // A live stream's video since its last key frame (references to the
     // packets read), what decoding goes on from after a time without it;
     // replay: what of it the decoder is given next.
@@ -551,6 +443,8 @@ struct VideoReader::Impl
     AVCodecContext* parserContext = nullptr;
     QSize parsed;
     qint64 decoded = 0; // pictures given
+    // Pushed to the reader (openPushed): the picture given next, if any.
+    AVPacket* pending = nullptr;
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -592,6 +486,8 @@ struct VideoReader::Impl
             buffers->close();
         freeAll(kept);
         freeAll(replay);
+        if (pending)
+            ffmpeg().av_packet_free(&pending);
         if (parser)
             ffmpeg().av_parser_close(parser);
         if (parserContext)
@@ -657,10 +553,49 @@ int VideoReader::Impl::openDecoder(bool needSize)
     return SvcErr::OK;
 }
 
-int VideoReader::openLive(const LiveSource& source)
+namespace {
+
+// The streams of from, as new streams of to; false when one cannot be made.
+bool copyStreams(AVFormatContext* to, const AVFormatContext* from)
+{
+    for (unsigned i = 0; i < from->nb_streams; ++i) {
+        const AVStream* in = from->streams[i];
+        AVStream* out = ffmpeg().avformat_new_stream(to, nullptr);
+        if (!out || ffmpeg().avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
+            return false;
+        out->time_base = in->time_base;
+        out->start_time = in->start_time;
+    }
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<AVFormatContext> copyTracks(const AVFormatContext* tracks)
+{
+    if (!tracks || !videoLibrariesReady())
+        return nullptr;
+    AVFormatContext* raw = ffmpeg().avformat_alloc_context();
+    if (!raw)
+        return nullptr;
+    std::shared_ptr<AVFormatContext> copy(
+        raw, [](AVFormatContext* c) { ffmpeg().avformat_free_context(c); });
+    return copyStreams(raw, tracks) ? copy : nullptr;
+}
+
+int firstTrackOf(const AVFormatContext* tracks, int type)
+{
+    if (!tracks)
+        return -1;
+    for (unsigned i = 0; i < tracks->nb_streams; ++i)
+        if (tracks->streams[i]->codecpar->codec_type == type)
+            return int(i);
+    return -1;
+}
+
+int VideoReader::openPushed(const AVFormatContext* tracks)
 {
     auto observer = std::move(d->observer);
-    auto soundObserver = std::move(d->soundObserver);
     std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
     FrameConverter converter;
     converter = std::move(d->converter);
@@ -671,98 +606,60 @@ int VideoReader::openLive(const LiveSource& source)
         return SvcErr::NOT_SUPPORTED;
     d->converter = std::move(converter);
     d->observer = std::move(observer);
-    d->soundObserver = std::move(soundObserver);
-    auto interrupt = std::make_shared<LiveInterrupt>();
-    interrupt->stopped = source.stopped;
-    interrupt->timeoutMs = std::max(100, source.timeoutMs);
-    // Opening is several exchanges, each bounded by the socket's time-out.
-    interrupt->deadlineMs = LiveInterrupt::nowMs() + 2 * interrupt->timeoutMs;
+    if (!tracks)
+        return SvcErr::NOT_SUPPORTED;
+    // The copy has no input to close: the closer frees what it holds alone.
     AVFormatContext* raw = ffmpeg().avformat_alloc_context();
     if (!raw)
         return SvcErr::FAILED;
-    raw->interrupt_callback = AVIOInterruptCB{&LiveInterrupt::passed, interrupt.get()};
-    AVDictionary* opts = nullptr;
-    // RTSP and what it carries its video in; nothing else (no HTTP, no file).
-    ffmpeg().av_dict_set(&opts, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
-    ffmpeg().av_dict_set(&opts, "format_whitelist", "rtsp", 0);
-    ffmpeg().av_dict_set(&opts, "rtsp_transport", source.tcp ? "tcp" : "udp", 0);
-    // The camera's sound too, for the pane whose sound is on.
-    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video+audio", 0);
-    ffmpeg().av_dict_set_int(&opts, "timeout", qint64(interrupt->timeoutMs) * 1000, 0);
-    // Room for a key frame of a large picture arriving at once over UDP.
-    ffmpeg().av_dict_set_int(&opts, "buffer_size", 4 * 1024 * 1024, 0);
-    const QByteArray url = source.url.toUtf8();
-    int err = ffmpeg().avformat_open_input(&raw, url.constData(), nullptr, &opts);
-    ffmpeg().av_dict_free(&opts);
-    if (err < 0) {
-        if (!(source.stopped && source.stopped()))
-            logFailure(__LINE__, QStringLiteral("Cannot open"), source.name, err);
-        return err == AVERROR(EACCES) || err == AVERROR_HTTP_UNAUTHORIZED
-                       || err == AVERROR_HTTP_FORBIDDEN
-                   ? int(SvcErr::WRONG_PASSWORD)
-                   : int(SvcErr::IO_FAILED);
-    }
-    d->in = Input(raw, InputCloser{interrupt});
-    d->live = interrupt;
-    d->index = ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (d->index < 0) {
-        logFailure(__LINE__, QStringLiteral("No video in"), source.name, d->index);
+    d->in = Input(raw, InputCloser{});
+    if (!copyStreams(raw, tracks))
+        return SvcErr::FAILED;
+    d->index = firstTrackOf(raw, AVMEDIA_TYPE_VIDEO);
+    if (d->index < 0)
         return SvcErr::NOT_SUPPORTED;
-    }
-    d->soundIndex = std::max(
-        -1, ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0));
+    d->live = true;
+    d->pending = ffmpeg().av_packet_alloc();
+    if (!d->pending)
+        return SvcErr::FAILED;
     d->needKey = true;
     d->repeats = std::make_unique<RepeatedParameterSets>();
-    // H.264 and H.265 pictures are gathered here rather than by FFmpeg's
-    // parser (which the flags keep from being made at the first read); a
-    // sound that needs a parser of its own (MPEG audio) keeps FFmpeg's.
-    const AVCodecID video = raw->streams[d->index]->codecpar->codec_id;
-    const AVCodecID sound = d->soundIndex >= 0 ? raw->streams[d->soundIndex]->codecpar->codec_id
-                                               : AV_CODEC_ID_NONE;
-    if ((video == AV_CODEC_ID_H264 || video == AV_CODEC_ID_HEVC) && sound != AV_CODEC_ID_MP1
-        && sound != AV_CODEC_ID_MP2 && sound != AV_CODEC_ID_MP3) {
-        raw->flags |= AVFMT_FLAG_NOPARSE | AVFMT_FLAG_NOFILLIN;
-        d->assembly = std::make_unique<PictureAssembly>();
+    return d->openDecoder(false);
+}
+
+void VideoReader::push(const AVPacket* packet)
+{
+    if (!d->pending || !packet)
+        return;
+    if (d->pending->data) {
+        // Neither decoded nor passed: its recordings have it all the same,
+        // and decoding may go on from it.
+        ffmpeg().av_packet_move_ref(d->packet, d->pending);
+        d->keep();
+        if (d->observer)
+            d->observer(d->packet, d->in->streams[d->index], d->pictureSize());
+        ffmpeg().av_packet_unref(d->packet);
     }
-    interrupt->touch();
-    const int rc = d->openDecoder(false);
-    if (rc != SvcErr::OK)
-        svcLog(4, "svc/media", __LINE__,
-               QStringLiteral("No decoder for the video of %1").arg(source.name));
-    return rc;
+    if (ffmpeg().av_packet_ref(d->pending, packet) < 0)
+        ffmpeg().av_packet_unref(d->pending);
 }
 
 int VideoReader::Impl::nextVideoPacket()
 {
+    if (pending) {
+        if (!pending->data)
+            return AVERROR(EAGAIN);
+        ffmpeg().av_packet_move_ref(packet, pending);
+        return 0;
+    }
     for (;;) {
         const int err = ffmpeg().av_read_frame(in.get(), packet);
         if (err < 0)
             return err;
-        if (packet->stream_index != index) {
-            if (packet->stream_index == soundIndex && soundObserver) {
-                // Read without the parser, no decoding time is filled in:
-                // a sound's is its showing time, as it was.
-                if (packet->dts == AV_NOPTS_VALUE)
-                    packet->dts = packet->pts;
-                soundObserver(packet, in->streams[soundIndex]);
-            }
-            ffmpeg().av_packet_unref(packet);
-            continue;
-        }
-        if (!assembly)
+        if (packet->stream_index == index)
             return 0;
-        const bool whole = assembly->add(dec->codec_id, packet, in->streams[index]->time_base);
         ffmpeg().av_packet_unref(packet);
-        if (whole) {
-            ffmpeg().av_packet_move_ref(packet, assembly->done);
-            return 0;
-        }
     }
-}
-
-void VideoReader::setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer)
-{
-    d->soundObserver = std::move(observer);
 }
 
 void VideoReader::setPacketObserver(
@@ -843,7 +740,6 @@ bool VideoReader::pass()
     d->passing = true;
     if (d->nextVideoPacket() < 0)
         return false;
-    d->live->touch();
     if (d->packet->flags & AV_PKT_FLAG_KEY)
         d->parseSize();
     d->keep();
@@ -1027,8 +923,6 @@ bool VideoReader::decode(double& sec)
             ffmpeg().avcodec_send_packet(d->dec, nullptr);
             continue;
         }
-        if (d->live && !replayed)
-            d->live->touch();
         const bool key = (d->packet->flags & AV_PKT_FLAG_KEY) != 0;
         if (d->needKey && !key) {
             if (d->observer && !replayed)

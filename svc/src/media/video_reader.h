@@ -11,6 +11,7 @@
 #include <memory>
 
 struct AVCodecContext;
+struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
@@ -23,18 +24,6 @@ namespace media {
 // reader and a plain decode of the same file can be compared by.
 QString decoderSettingsOf(const AVCodecContext* decoder);
 
-// How a live stream is opened.
-struct LiveSource
-{
-    QString url;  // rtsp://[user:password@]host[:port]/path: in memory only
-    QString name; // what the log says for it: the URL without credentials
-    bool tcp = true;
-    int timeoutMs = 5000; // a network read that waits longer fails
-    // Asked while the reader waits on the network: true ends the wait at
-    // once (the stream is stopped).
-    std::function<bool()> stopped;
-};
-
 // Reads a video file picture by picture.
 class VideoReader
 {
@@ -46,20 +35,20 @@ public:
 
     // 0 when the file holds a video stream that can be decoded.
     int open(const QString& path);
-    // Opens a camera's live stream instead (RTSP), without reading ahead of
-    // its first picture: the stream's announcement names the codec, the
-    // pictures' size comes with them. 0, or a code (logged under
-    // source.name, never under the URL, which may hold credentials).
-    int openLive(const LiveSource& source);
+    // Opens a live stream that is pushed to the reader (push()) instead of
+    // read by it: the video of tracks (a StreamReceiver's), copied. 0, or
+    // NOT_SUPPORTED for a stream without video or without its decoder.
+    int openPushed(const AVFormatContext* tracks);
+    // The pushed stream's next whole picture (a reference is kept): taken
+    // by the next decode() or pass(), which give false once it is taken and
+    // no picture is left to give.
+    void push(const AVPacket* packet);
     // Called with each packet of the video stream once the decoder has it
     // (or pass() read it), before any picture of it is given, with the
     // pictures' size as far as it is known: what a recording of the stream
     // copies.
     void setPacketObserver(
         std::function<void(const AVPacket*, const AVStream*, const QSize&)> observer);
-    // Called with each packet of a live stream's sound, where the camera
-    // sends one, as it is read.
-    void setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer);
     // The decoder's codec: "H264", "H265", another FFmpeg name, or empty.
     QString codecName() const;
     // A reference to the decoded picture, at its own size, for another
@@ -119,6 +108,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// A stream's tracks (codec parameters, time base, start) copied into a
+// context of their own, without an input; null when out of memory.
+std::shared_ptr<AVFormatContext> copyTracks(const AVFormatContext* tracks);
+// The index of the first track of the type (an AVMediaType), or -1.
+int firstTrackOf(const AVFormatContext* tracks, int type);
 
 // A decoded picture (VideoReader::heldPicture) as a picture of its own size.
 QImage pictureOf(const AVFrame* frame);

@@ -1,0 +1,152 @@
+// Real cameras' live streams share the library's threads: a camera whose
+// opening hangs (a server on loopback that takes the connection and never
+// answers) does not hold up the pictures of a stream that plays, however
+// many such cameras there are.
+
+#include "live_camera.h"
+#include "media/live_stream.h"
+#include "sim_site.h"
+#include "test_env.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <sched.h>
+#endif
+
+using namespace HalvernTest;
+
+namespace {
+
+// Takes every connection and says nothing on it.
+class SilentPort : public QObject
+{
+public:
+    SilentPort()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection())
+                m_taken.push_back(s);
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString url() const
+    {
+        return QStringLiteral("rtsp://127.0.0.1:%1/live").arg(m_server.serverPort());
+    }
+    int taken() const { return int(m_taken.size()); }
+
+private:
+    QTcpServer m_server;
+    std::vector<QTcpSocket*> m_taken; // children of the server
+};
+
+int usableCores()
+{
+#if defined(__GLIBC__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+#endif
+    return QThread::idealThreadCount();
+}
+
+qint64 decodedOf(N_HWND h)
+{
+    svc::media::LiveStatistics stats;
+    return svc::media::liveStatistics(h, stats) ? stats.decoded : -1;
+}
+
+// More hanging cameras than the machine has cores: openings that took the
+// decoding threads would leave none for the stream that plays.
+const int kHanging = usableCores() + 4;
+
+} // namespace
+
+class LivePoolTest : public QObject
+{
+    Q_OBJECT
+
+    std::vector<CHN_ID> m_channels;
+
+private slots:
+    void initTestCase()
+    {
+        // Some simulated cameras are off line: more than needed.
+        writeSite({{QStringLiteral("Cameras"), 2 * kHanging + 8}});
+        QCOMPARE(manager()->StartupService(), 0);
+        QCOMPARE(loginAdmin(), 0);
+        for (const long long c : onlineCameras(kHanging + 1))
+            m_channels.push_back(c);
+        QCOMPARE(int(m_channels.size()), kHanging + 1);
+    }
+
+    void cleanupTestCase()
+    {
+        manager()->SessionLogout();
+        manager()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    // The hanging cameras ask for the account, so each opening waits on its
+    // look at the server's challenge; the stream that plays goes on at its
+    // rate meanwhile, and its pane keeps its picture.
+    void hangingOpeningsDoNotHoldUpPictures()
+    {
+        RtspServer server({{QStringLiteral("/live"),
+                            QStringLiteral("h264"),
+                            QSize(320, 180),
+                            25,
+                            QStringLiteral("red"),
+                            {}}});
+        QVERIFY2(server.start(), server.errors().constData());
+        SilentPort silent;
+        QVERIFY(silent.listen());
+        FakeOnvif onvif;
+        onvif.set(m_channels[0], {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        svc::onvif::StreamEndpoint hanging;
+        hanging.uri = silent.url().toStdString();
+        hanging.transport = 1;
+        hanging.width = 320;
+        hanging.height = 180;
+        hanging.user = "viewer";
+        hanging.password = "s3cret";
+        for (int i = 1; i <= kHanging; ++i)
+            onvif.set(m_channels[size_t(i)], {hanging});
+
+        LivePane playing(QSize(160, 90));
+        QVERIFY(QTest::qWaitForWindowExposed(&playing.widget));
+        QCOMPARE(manager()->AvPlayLive(m_channels[0], playing.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(playing.widget), Qt::red), 15000);
+
+        std::vector<std::unique_ptr<LivePane>> panes;
+        for (int i = 1; i <= kHanging; ++i) {
+            panes.push_back(std::make_unique<LivePane>(QSize(160, 90)));
+            QCOMPARE(manager()->AvPlayLive(m_channels[size_t(i)], panes.back()->h, 0, 0, 0,
+                                           WND_PLAY_LIVE),
+                     0);
+        }
+        // Several openings hang on the silent server now.
+        QTRY_VERIFY(silent.taken() >= 3);
+        const qint64 before = decodedOf(playing.h);
+        QTRY_VERIFY_WITH_TIMEOUT(decodedOf(playing.h) >= before + 25, 2500);
+        QVERIFY(nearColour(liveMiddle(playing.widget), Qt::red));
+        QCOMPARE(liveStatus(playing.h).nPlaying, 1);
+        // The hanging ones still hang: none has given up yet.
+        for (const auto& pane : panes)
+            QCOMPARE(pane->events.count(SvcEvent::PLAY_ERROR, SvcErr::STREAM_RESUMING), 0);
+        // Stopped while they hang, they end; the one that plays goes on.
+        panes.clear();
+        const qint64 after = decodedOf(playing.h);
+        QTRY_VERIFY_WITH_TIMEOUT(decodedOf(playing.h) >= after + 10, 2500);
+    }
+};
+
+HALVERN_TEST_MAIN(LivePoolTest)
+#include "tst_live_pool.moc"
