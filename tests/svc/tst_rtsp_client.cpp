@@ -462,22 +462,28 @@ private slots:
     {
         QTest::addColumn<QString>("codec");
         QTest::addColumn<bool>("bframes");
-        QTest::newRow("H.264") << "h264" << false;
-        QTest::newRow("H.264 with B-frames") << "h264" << true;
-        QTest::newRow("H.265") << "h265" << false;
-        QTest::newRow("H.265 with B-frames") << "h265" << true;
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("H.264") << "h264" << false << true;
+        QTest::newRow("H.264 with B-frames") << "h264" << true << true;
+        QTest::newRow("H.265") << "h265" << false << true;
+        QTest::newRow("H.265 with B-frames") << "h265" << true << true;
+        QTest::newRow("H.264 with B-frames over UDP") << "h264" << true << false;
+        QTest::newRow("H.265 over UDP") << "h265" << false << false;
     }
     void picturesDecodeClean()
     {
         QFETCH(QString, codec);
         QFETCH(bool, bframes);
+        QFETCH(bool, tcp);
         RtspServer::Stream s = servedStream(codec, QSize(320, 180), 25);
         s.bframes = bframes;
         RtspServer server({s});
         QVERIFY2(server.start(), server.errors().constData());
         auto rec = std::make_shared<Recorder>();
         rec->keep = 60;
-        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        StreamRequest request = requestFor(server.url("/main"));
+        request.tcp = tcp;
+        auto source = svc::media::openRtspStream(request, rec);
         QTRY_VERIFY_WITH_TIMEOUT(rec->videoPackets() >= 60 || rec->endedCode >= 0, 20000);
         source->close();
         QCOMPARE(int(rec->endedCode), -1);
@@ -512,15 +518,18 @@ private slots:
         QTest::addColumn<QString>("sound");
         QTest::addColumn<int>("codecId");
         QTest::addColumn<int>("rate");
-        QTest::newRow("G.711 A-law") << "pcma" << int(AV_CODEC_ID_PCM_ALAW) << 8000;
-        QTest::newRow("G.711 mu-law") << "pcmu" << int(AV_CODEC_ID_PCM_MULAW) << 8000;
-        QTest::newRow("AAC") << "aac" << int(AV_CODEC_ID_AAC) << 16000;
+        QTest::addColumn<bool>("tcp");
+        QTest::newRow("G.711 A-law") << "pcma" << int(AV_CODEC_ID_PCM_ALAW) << 8000 << true;
+        QTest::newRow("G.711 mu-law") << "pcmu" << int(AV_CODEC_ID_PCM_MULAW) << 8000 << true;
+        QTest::newRow("AAC") << "aac" << int(AV_CODEC_ID_AAC) << 16000 << true;
+        QTest::newRow("AAC over UDP") << "aac" << int(AV_CODEC_ID_AAC) << 16000 << false;
     }
     void soundAtItsRate()
     {
         QFETCH(QString, sound);
         QFETCH(int, codecId);
         QFETCH(int, rate);
+        QFETCH(bool, tcp);
         RtspServer::Stream s = servedStream(QStringLiteral("h264"), QSize(160, 90), 25);
         s.sound = true;
         s.soundCodec = sound;
@@ -528,7 +537,9 @@ private slots:
         QVERIFY2(server.start(), server.errors().constData());
         auto rec = std::make_shared<Recorder>();
         rec->keep = 1000;
-        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        StreamRequest request = requestFor(server.url("/main"));
+        request.tcp = tcp;
+        auto source = svc::media::openRtspStream(request, rec);
         QTRY_VERIFY_WITH_TIMEOUT(rec->videoPackets() >= 75 || rec->endedCode >= 0, 20000);
         source->close();
         QCOMPARE(int(rec->endedCode), -1);
@@ -1110,6 +1121,74 @@ private slots:
         QCOMPARE(int(rec->endedCode), -1);
         QCOMPARE(int(wrong), 0);
         QVERIFY(answered >= 4); // OPTIONS twice (stale), DESCRIBE, SETUP, PLAY
+    }
+
+    // Over UDP the client's ports take only what the server's own ports
+    // send: a datagram from another address of the machine is dropped.
+    void udpTakesOnlyTheServersDatagrams()
+    {
+        using Send = std::function<void(QByteArray)>;
+        auto udpSocket = [](const char* host, sockaddr_in* bound) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            inet_pton(AF_INET, host, &a.sin_addr);
+            ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            socklen_t len = sizeof a;
+            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+            *bound = a;
+            return fd;
+        };
+        sockaddr_in rightAddress{}, strangerAddress{};
+        const int right = udpSocket("127.0.0.1", &rightAddress);
+        const int stranger = udpSocket("127.0.0.3", &strangerAddress);
+        const QByteArray idr = QByteArray("\x65\x88\x84\x21", 4);
+        const QByteArray slice = QByteArray("\x41\x9a\x22", 3);
+        std::atomic<int> clientPort{0};
+        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
+            if (r.method == "OPTIONS") {
+                send(answer(r.cseq, "200 OK"));
+            } else if (r.method == "DESCRIBE") {
+                send(answer(r.cseq, "200 OK", QByteArray(), sdpWith("track1")));
+            } else if (r.method == "SETUP") {
+                const int at = r.text.indexOf("client_port=");
+                clientPort = r.text.mid(at + 12, r.text.indexOf('-', at) - at - 12).toInt();
+                const int port = ntohs(rightAddress.sin_port);
+                send(answer(r.cseq, "200 OK",
+                            "Session: 3\r\nTransport: RTP/AVP;unicast;client_port="
+                                + QByteArray::number(int(clientPort)) + "-"
+                                + QByteArray::number(clientPort + 1)
+                                + ";server_port=" + QByteArray::number(port) + "-"
+                                + QByteArray::number(port + 1) + "\r\n"));
+            } else if (r.method == "PLAY") {
+                send(answer(r.cseq, "200 OK", "Session: 3\r\n"));
+                sockaddr_in to{};
+                to.sin_family = AF_INET;
+                to.sin_port = htons(quint16(int(clientPort)));
+                inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+                auto sendFrom = [&](int fd, const QByteArray& packet) {
+                    ::sendto(fd, packet.constData(), size_t(packet.size()), 0,
+                             reinterpret_cast<sockaddr*>(&to), sizeof to);
+                };
+                sendFrom(stranger, rtpPacket(1, 500, true, idr));
+                sendFrom(right, rtpPacket(1, 1000, true, idr));
+                sendFrom(right, rtpPacket(2, 4000, true, slice));
+            }
+            return true;
+        });
+        auto rec = std::make_shared<Recorder>();
+        StreamRequest request = requestFor(server.url("/main"));
+        request.tcp = false;
+        auto source = svc::media::openRtspStream(request, rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->packetCount >= 2 || rec->endedCode >= 0, 10000);
+        source->close();
+        ::close(right);
+        ::close(stranger);
+        QCOMPARE(int(rec->endedCode), -1);
+        std::lock_guard<std::mutex> lock(rec->mutex);
+        QCOMPARE(int(rec->packets.size()), 2);
+        QCOMPARE(rec->packets[0]->pts, qint64(0));
+        QCOMPARE(rec->packets[1]->pts, qint64(3000));
     }
 
     // After PLAY: garbage, RTCP and unknown channels are skipped, a picture

@@ -7,6 +7,8 @@
 #include "media/ffmpeg_lib.h"
 #include "svc_errors.h"
 
+#include <sys/socket.h>
+
 #include <cstring>
 
 namespace svc {
@@ -251,7 +253,14 @@ void RtspSession::setupNext()
         return;
     }
     const int channel = int(m_settingUp) * 2;
-    send("SETUP", m_tracks[m_settingUp].controlUrl,
+    Track& t = m_tracks[m_settingUp];
+    if (!m_request.tcp) {
+        const QByteArray transport = udpTransport(t, int(m_settingUp));
+        if (!transport.isEmpty())
+            send("SETUP", t.controlUrl, "Transport: " + transport + "\r\n");
+        return;
+    }
+    send("SETUP", t.controlUrl,
          "Transport: RTP/AVP/TCP;unicast;interleaved=" + QByteArray::number(channel) + '-'
              + QByteArray::number(channel + 1) + "\r\n");
 }
@@ -276,9 +285,15 @@ void RtspSession::onSetup(const rtsp::Answer& answer)
             return;
         }
     }
-    int channel = interleavedChannelOf(answer.header("transport"));
-    if (channel < 0)
+    const QByteArray transport = answer.header("transport");
+    int channel = interleavedChannelOf(transport);
+    if (channel < 0 && !m_request.tcp) {
+        channel = int(m_settingUp) * 2; // the track's own, not on the wire
+        if (!listenUdp(t, transport))
+            return;
+    } else if (channel < 0) {
         channel = int(m_settingUp) * 2;
+    }
     if (m_channelTrack[channel] >= 0) {
         end(SvcErr::IO_FAILED, QStringLiteral("SETUP gave a channel twice"));
         return;
@@ -288,6 +303,46 @@ void RtspSession::onSetup(const rtsp::Answer& answer)
     m_channelTrack[channel] = int(m_settingUp);
     ++m_settingUp;
     setupNext();
+}
+
+// The client_port pair of a track, bound where the RTSP connection is.
+QByteArray RtspSession::udpTransport(Track& t, int index)
+{
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    getsockname(m_fd, reinterpret_cast<sockaddr*>(&local), &length);
+    auto done = [this] { return m_state == State::Done; };
+    const int channel = index * 2;
+    t.rtpPort = std::make_unique<UdpPort>(
+        m_loop, done,
+        [this, channel](const uint8_t* data, size_t size) { onRtp(channel, data, size); });
+    // RTCP: read and let go of, as over TCP.
+    t.rtcpPort = std::make_unique<UdpPort>(m_loop, done, [](const uint8_t*, size_t) {});
+    if (!bindPortPair(*t.rtpPort, *t.rtcpPort, local)) {
+        end(SvcErr::IO_FAILED, QStringLiteral("no pair of UDP ports free"));
+        return QByteArray();
+    }
+    return "RTP/AVP;unicast;client_port=" + QByteArray::number(t.rtpPort->port()) + '-'
+           + QByteArray::number(t.rtcpPort->port());
+}
+
+// The server's ports of a track's answer: only its datagrams are taken.
+bool RtspSession::listenUdp(Track& t, const QByteArray& transport)
+{
+    uint16_t rtp = 0;
+    uint16_t rtcp = 0;
+    const int at = transport.toLower().indexOf("server_port=");
+    if (at >= 0) {
+        const QList<QByteArray> ports = transport.mid(at + 12).split(';').value(0).split('-');
+        rtp = quint16(ports.value(0).toUInt());
+        rtcp = quint16(ports.value(1).toUInt());
+    }
+    if (!t.rtpPort || !t.rtpPort->listenTo(m_address, rtp)
+        || !t.rtcpPort->listenTo(m_address, rtcp)) {
+        end(SvcErr::IO_FAILED, QStringLiteral("SETUP over UDP failed"));
+        return false;
+    }
+    return true;
 }
 
 void RtspSession::onPlay(const rtsp::Answer& answer)
@@ -304,6 +359,11 @@ void RtspSession::onPlay(const rtsp::Answer& answer)
     m_lastData = ioNowMs();
     m_nextKeepAlive = m_lastData + m_sessionTimeoutS * 1000 / 2;
     m_opened = deliver([this] { m_receiver->opened(m_context); });
+    for (Track& t : m_tracks)
+        if (t.rtpPort && !(t.rtpPort->watch() && t.rtcpPort->watch())) {
+            end(SvcErr::IO_FAILED, QStringLiteral("its UDP ports cannot be read"));
+            return;
+        }
 }
 
 bool RtspSession::buildTracks()

@@ -87,11 +87,8 @@ std::unique_ptr<StreamSource> openRtspStream(const StreamRequest& request,
     socklen_t length = 0;
     int failure = 0;
     QString why;
-    if (!request.tcp) {
-        failure = SvcErr::NOT_SUPPORTED;
-        why = QStringLiteral("RTP over UDP is not spoken here");
-    } else if (!url.isValid() || url.scheme().compare(QLatin1String("rtsp"), Qt::CaseInsensitive)
-               || url.host().isEmpty() || url.port(554) <= 0) {
+    if (!url.isValid() || url.scheme().compare(QLatin1String("rtsp"), Qt::CaseInsensitive)
+        || url.host().isEmpty() || url.port(554) <= 0) {
         failure = SvcErr::NOT_SUPPORTED;
         why = QStringLiteral("not an rtsp:// address");
     } else {

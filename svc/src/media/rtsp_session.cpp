@@ -423,6 +423,12 @@ void RtspSession::closeOnLoop()
 
 void RtspSession::letGo()
 {
+    for (Track& t : m_tracks) {
+        if (t.rtpPort)
+            t.rtpPort->close();
+        if (t.rtcpPort)
+            t.rtcpPort->close();
+    }
     if (m_fd >= 0) {
         epoll_ctl(ioEpollFd(m_loop), EPOLL_CTL_DEL, m_fd, nullptr);
         ::close(m_fd);

@@ -6,6 +6,7 @@
 
 #include "media/rtp_depacketizer.h"
 #include "media/rtsp_io.h"
+#include "media/rtsp_udp.h"
 #include "media/rtsp_wire.h"
 #include "media/stream_source.h"
 
@@ -61,6 +62,9 @@ private:
         std::unique_ptr<RtpDepacketizer> depacketizer;
         int channel = -1; // the RTP channel the server chose
         bool set = false; // SETUP answered
+        // Over UDP: its ports.
+        std::unique_ptr<UdpPort> rtpPort;
+        std::unique_ptr<UdpPort> rtcpPort;
     };
 
     struct Pending
@@ -88,6 +92,8 @@ private:
     bool takeTrack(const rtsp::SdpTrack& track, const QString& base, bool video);
     void setupNext();
     void onSetup(const rtsp::Answer& answer);
+    QByteArray udpTransport(Track& track, int index);
+    bool listenUdp(Track& track, const QByteArray& transport);
     void onPlay(const rtsp::Answer& answer);
     bool buildTracks();
     void onRtp(int channel, const uint8_t* data, size_t size);
