@@ -18,8 +18,10 @@ namespace media {
 
 namespace {
 
-// Room for the largest answer (head and SDP) or interleaved frame, and more.
-constexpr size_t kInputBuffer = 256 * 1024;
+// Room for an interleaved frame (at most 65,539 bytes) and more, grown to
+// room for the largest answer (head and SDP) only for one that needs it.
+constexpr size_t kInputBuffer = 96 * 1024;
+constexpr size_t kInputBufferLimit = rtsp::kHeadLimit + 4 + rtsp::kBodyLimit + 16 * 1024;
 // Reads a wake-up takes from one socket before the loop's others are served.
 constexpr int kReadsAtOnce = 4;
 constexpr int kOutputLimit = 64 * 1024;
@@ -231,6 +233,8 @@ void RtspSession::readSocket()
             m_inEnd -= m_inBegin;
             m_inBegin = 0;
         }
+        if (m_inEnd == m_in.size() && m_in.size() < kInputBufferLimit)
+            m_in.resize(kInputBufferLimit);
         if (m_inEnd == m_in.size()) {
             // Cannot happen within the bounds parseInput keeps; never read 0.
             end(SvcErr::IO_FAILED, QStringLiteral("an answer or frame over its bound"));
@@ -302,7 +306,7 @@ bool RtspSession::parseAnswer(const uint8_t* data, size_t size, size_t* used)
     const QByteArray head = QByteArray::fromRawData(text, int(window));
     const int headEnd = head.indexOf("\r\n\r\n");
     if (headEnd < 0) {
-        if (window >= size_t(rtsp::kHeadLimit + 4) || size >= m_in.size())
+        if (window >= size_t(rtsp::kHeadLimit + 4))
             end(SvcErr::IO_FAILED,
                 QStringLiteral("an answer's headers over %1 bytes").arg(rtsp::kHeadLimit));
         return false;
