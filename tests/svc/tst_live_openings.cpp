@@ -212,9 +212,14 @@ private slots:
         QTest::addColumn<QString>("challenge");
         QTest::addColumn<int>("plain");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("Basic alone") << "basic" << 0 << QString();
-        QTest::newRow("Digest and Basic") << "digest+basic" << 0 << "Digest ";
-        QTest::newRow("Basic asked after a look without") << "basic" << 1 << QString();
+        QTest::addColumn<int>("transport");
+        QTest::newRow("Basic alone") << "basic" << 0 << QString() << 1;
+        QTest::newRow("Digest and Basic") << "digest+basic" << 0 << "Digest " << 1;
+        // Over UDP FFmpeg's reader opens the stream, which cannot be told to
+        // refuse Basic: the server is looked at first.
+        QTest::newRow("Basic alone, UDP") << "basic" << 0 << QString() << 0;
+        QTest::newRow("Digest and Basic, UDP") << "digest+basic" << 0 << "Digest " << 0;
+        QTest::newRow("Basic asked after a look without, UDP") << "basic" << 1 << QString() << 0;
     }
 
     void basicAuthenticationOnlyWhereAllowed()
@@ -222,6 +227,7 @@ private slots:
         QFETCH(QString, challenge);
         QFETCH(int, plain);
         QFETCH(QString, sent);
+        QFETCH(int, transport);
         RtspChallengeStub server(challenge, plain);
         QVERIFY(server.start());
         FakeOnvif onvif;
@@ -229,6 +235,7 @@ private slots:
         ep.uri = server.url(QStringLiteral("/live")).toStdString();
         ep.user = "viewer";
         ep.password = "s3cret";
+        ep.transport = transport;
         ep.width = 320;
         ep.height = 180;
         onvif.set(m_camera, {ep});

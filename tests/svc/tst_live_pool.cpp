@@ -1,13 +1,17 @@
-// Real cameras' live streams share the library's threads: a camera whose
-// opening hangs (a server on loopback that takes the connection and never
-// answers) does not hold up the pictures of a stream that plays, however
-// many such cameras there are.
+// Real cameras' live streams share the library's threads: 64 panes of the
+// tests' RTSP server add no more threads than the cores and a few, and a
+// camera whose opening hangs (a server on loopback that takes the connection
+// and never answers) does not hold up the pictures of a stream that plays,
+// however many such cameras there are.
 
 #include "live_camera.h"
 #include "media/live_stream.h"
+#include "process_status.h"
 #include "sim_site.h"
 #include "test_env.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -57,6 +61,20 @@ int usableCores()
     return QThread::idealThreadCount();
 }
 
+// The names of this process's threads, for a failure to show.
+QString threadNames()
+{
+    QStringList names;
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll().trimmed());
+    }
+    names.sort();
+    return names.join(QLatin1Char(' '));
+}
+
 qint64 decodedOf(N_HWND h)
 {
     svc::media::LiveStatistics stats;
@@ -92,6 +110,47 @@ private slots:
         manager()->SessionLogout();
         manager()->CleanupService();
         CServiceManager::DelInstance();
+    }
+
+    // 64 panes of one camera (its stream shared by the server), each shown
+    // and decoding: the threads they add are the decoding pool's (at most
+    // the cores), the RTSP client's and a few of the openings', not one a
+    // stream.
+    void manyPanesShareFewThreads()
+    {
+        RtspServer server({{QStringLiteral("/live"),
+                            QStringLiteral("h264"),
+                            QSize(160, 90),
+                            25,
+                            QStringLiteral("blue"),
+                            {}}});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_channels[0], {endpointOf(server, QStringLiteral("/live"), QSize(160, 90))});
+        // One pane first: what any pane brings (the drawing's threads, the
+        // RTSP client's) is there before the count.
+        constexpr int kPanes = 64;
+        std::vector<std::unique_ptr<LivePane>> panes;
+        const auto play = [&] {
+            panes.push_back(std::make_unique<LivePane>(QSize(80, 45)));
+            return manager()->AvPlayLive(m_channels[0], panes.back()->h, 0, 0, 0, WND_PLAY_LIVE);
+        };
+        QCOMPARE(play(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(decodedOf(panes.back()->h) >= 10, 20000);
+        const qint64 before = statusFigure("Threads");
+        QVERIFY(before > 0);
+        while (int(panes.size()) < kPanes)
+            QCOMPARE(play(), 0);
+        for (const auto& pane : panes)
+            QTRY_VERIFY_WITH_TIMEOUT(decodedOf(pane->h) >= 10, 20000);
+        const qint64 during = statusFigure("Threads");
+        QVERIFY2(during - before <= usableCores() + 8,
+                 qPrintable(QStringLiteral("%1 threads at one pane, %2 at all, %3 cores: %4")
+                                .arg(before)
+                                .arg(during)
+                                .arg(usableCores())
+                                .arg(threadNames())));
+        QVERIFY(nearColour(liveMiddle(panes.back()->widget), Qt::blue));
     }
 
     // The hanging cameras ask for the account, so each opening waits on its

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <pthread.h>
+#endif
+
 namespace svc {
 
-JobPool::JobPool(int maxThreads)
+JobPool::JobPool(int maxThreads, const char* name)
     : m_max(std::max(1, maxThreads))
+    , m_name(name)
 {}
 
 JobPool::~JobPool()
@@ -40,6 +45,10 @@ void JobPool::waitForDone()
 
 void JobPool::work()
 {
+#if defined(__GLIBC__)
+    if (m_name)
+        pthread_setname_np(pthread_self(), m_name);
+#endif
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (!m_jobs.empty()) {

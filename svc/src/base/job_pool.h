@@ -16,7 +16,10 @@ namespace svc {
 class JobPool
 {
 public:
-    explicit JobPool(int maxThreads);
+    // name: what the threads are called (at most 15 characters), where the
+    // thread list of a process should tell them apart; else the name of the
+    // thread that starts them.
+    explicit JobPool(int maxThreads, const char* name = nullptr);
     ~JobPool();
     JobPool(const JobPool&) = delete;
     JobPool& operator=(const JobPool&) = delete;
@@ -32,6 +35,7 @@ private:
     void work();
 
     const int m_max;
+    const char* const m_name;
     std::mutex m_mutex;
     std::condition_variable m_cv;
     std::deque<std::function<void()>> m_jobs;

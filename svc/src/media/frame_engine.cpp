@@ -93,7 +93,7 @@ FrameEngine::FrameEngine(Core&)
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
     : m_drawers(std::max(1, frameEngineUsableCores() / 2))
-    , m_pool(std::make_unique<JobPool>(m_drawers))
+    , m_pool(std::make_unique<JobPool>(m_drawers, "frame-draw"))
     , m_epoch(SteadyClock::now())
 {}
 

@@ -13,6 +13,7 @@
 #include "media/pane_output.h"
 #include "media/play_registry.h"
 #include "media/rtsp_challenge.h"
+#include "media/rtsp_client.h"
 #include "media/stream_source.h"
 #include "media/video_file.h"
 #include "onvif/stream_lookup.h"
@@ -344,8 +345,8 @@ struct LiveStreams : FamilyState
     // The registry is made first, so that it outlives the streams.
     explicit LiveStreams(Core& c)
         : registry(c.family<PlayRegistry>())
-        , decoders(usableCores())
-        , openers(kLiveOpeners)
+        , decoders(usableCores(), "live-decode")
+        , openers(kLiveOpeners, "live-open")
         , reopenings(&fireOpening)
     {}
     ~LiveStreams() override { stop(); }
@@ -830,8 +831,19 @@ void beginOpening(const std::shared_ptr<LiveStream>& self)
     onvif::StreamEndpoint ep;
     int code = kStreamResumeCode;
     bool withAccount = false;
-    if (!s.stopping && endpointFor(s, ep))
+    const bool found = !s.stopping && endpointFor(s, ep);
+    // The library's own client refuses Basic itself, on every request of
+    // the connection; FFmpeg's reader, which cannot be told to, is given
+    // the account only after a look at how the server asks for it.
+    const bool own = found && ep.transport != 0
+                     && QString::fromStdString(ep.uri).startsWith(QLatin1String("rtsp://"),
+                                                                  Qt::CaseInsensitive);
+    if (own) {
+        code = SvcErr::OK;
+        withAccount = !ep.user.empty();
+    } else if (found) {
         code = accountFor(s, ep, withAccount);
+    }
     if (code != SvcErr::OK || s.stopping) {
         openingOver(self, code, false);
         jobDone(s);
@@ -849,7 +861,10 @@ void beginOpening(const std::shared_ptr<LiveStream>& self)
     request.timeoutMs = kLiveSocketTimeoutMs;
     s.announced = QSize(ep.width, ep.height);
     s.output = s.headless ? nullptr : outputFor(s);
-    std::unique_ptr<StreamSource> source = openFfmpegStream(request, &s);
+    std::unique_ptr<StreamSource> source = own ? openRtspStream(
+                                               request,
+                                               std::static_pointer_cast<StreamReceiver>(self))
+                                               : openFfmpegStream(request, &s);
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.source = std::move(source);
