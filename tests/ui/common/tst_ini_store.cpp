@@ -9,11 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -141,6 +144,16 @@ private slots:
         IniStore::SetEditHooks(hooks);
 
         IniStore::WriteBehind counts(path, QStringLiteral("FacePeopleCount"));
+        // On a failed check too: the write-behind goes on and the hooks go
+        // before the state they point to (the writer's flush comes between).
+        const auto letGo = qScopeGuard([&] {
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                letCountsGo = true;
+            }
+            changed.notify_all();
+            IniStore::SetEditHooks({});
+        });
         counts.Write({{QStringLiteral("TotalNumber"), 7}});
         QVERIFY(waitFor([&] { return countsCopied; }));
         bool kept = false;
@@ -163,7 +176,6 @@ private slots:
         }
         account.join();
         QVERIFY(counts.Flush());
-        IniStore::SetEditHooks({});
         QVERIFY(met);
         QVERIFY(kept);
 
