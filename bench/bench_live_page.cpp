@@ -23,16 +23,6 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 
-#include "pane/action_manager.h"
-#include "pane/video_background.h"
-#include "pane/video_ctrl_panel_btn.h"
-#include "pane/video_link_ball.h"
-#include "pane/video_play_ctrl.h"
-#include "pane/video_play_status.h"
-#include "pane/video_speed.h"
-#include "pane/video_volume.h"
-#include <QLabel>
-#include <QMovie>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -104,66 +94,6 @@ int main(int argc, char** argv)
     printFigures("after the login");
     const double atLogin = BenchClient::residentMb();
 
-    if (qEnvironmentVariableIsSet("PANE_PROBE")) {
-        QWidget host;
-        host.resize(1600, 900);
-        host.show();
-        BenchClient::settle(500);
-        auto part = [&](const char* what, const std::function<void()>& make) {
-            const double a = BenchClient::heapInUseMb(), ra = BenchClient::residentMb();
-            for (int i = 0; i < 16; ++i)
-                make();
-            BenchClient::settle(300);
-            std::printf("probe part %-20s heap %.3f MB each, rss %.3f\n", what,
-                        (BenchClient::heapInUseMb() - a) / 16,
-                        (BenchClient::residentMb() - ra) / 16);
-        };
-        part("movie", [] {
-            auto* m = new QMovie(QStringLiteral(":/piccommon/gif/recording.gif"));
-            m->jumpToFrame(0);
-        });
-        part("actions", [] { new ActionManager(nullptr); });
-        part("volume", [&] { (new VideoVolume(true, false, &host))->hide(); });
-        part("speed", [&] { new VideoSpeed(&host); });
-        part("linkball", [&] { new VideoLinkBall(&host); });
-        part("label", [&] { new QLabel(&host); });
-        part("button", [&] { new VideoPlayBtn(&host); });
-        part("ctrl", [&] { (new VideoPlayCtrl(nullptr, true, &host))->hide(); });
-        part("worker", [] { new VideoBackground(); });
-        part("status", [&] {
-            auto* c = new video_playmanualstatus(&host);
-            new VideoPlayStatus(c, &host);
-        });
-        const double h0 = BenchClient::heapInUseMb(), r0 = BenchClient::residentMb();
-        std::vector<VideoPlay*> ps;
-        for (int i = 0; i < 16; ++i) {
-            auto* pane = new VideoPlay(true, i, 0, &host, 3, TAB_PAGE_COUNT);
-            pane->setGeometry((i % 4) * 400, (i / 4) * 225, 399, 224);
-            ps.push_back(pane);
-        }
-        const double h1 = BenchClient::heapInUseMb(), r1 = BenchClient::residentMb();
-        std::printf("probe: made 16: heap %.3f MB/pane, rss %.3f MB/pane, objects/pane %d "
-                    "widgets/pane %d\n",
-                    (h1 - h0) / 16, (r1 - r0) / 16, int(ps[0]->findChildren<QObject*>().size()),
-                    int(ps[0]->findChildren<QWidget*>().size()));
-        for (VideoPlay* pane : ps)
-            pane->show();
-        BenchClient::settle(1500);
-        const double h2 = BenchClient::heapInUseMb(), r2 = BenchClient::residentMb();
-        std::printf("probe: shown: heap %.3f MB/pane, rss %.3f MB/pane\n", (h2 - h1) / 16,
-                    (r2 - r1) / 16);
-        for (VideoPlay* pane : ps)
-            for (QWidget* w : pane->findChildren<QWidget*>())
-                w->ensurePolished();
-        BenchClient::settle(500);
-        const double h3 = BenchClient::heapInUseMb(), r3 = BenchClient::residentMb();
-        std::printf("probe: all polished: heap %.3f MB/pane, rss %.3f MB/pane\n", (h3 - h2) / 16,
-                    (r3 - r2) / 16);
-        qDeleteAll(ps);
-        BenchClient::settle(500);
-        std::printf("probe: deleted: heap back by %.3f MB/pane\n",
-                    (h3 - BenchClient::heapInUseMb()) / 16);
-    }
     frame->showTab_slot(PAGE_BTN_LIVE);
     auto* live = qobject_cast<LiveForm*>(frame->MadePage(TAB_PAGE_LIVE1));
     if (!live || !BenchClient::waitFor([live] { return live->isVisible(); }, 10000)) {

@@ -25,6 +25,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -32,6 +33,12 @@
 using namespace svc;
 
 namespace {
+
+// Set once a voice state was made: until then no pane's sound can be on,
+// and a pane that stops does not make one (which looks for the sound
+// device, and loads the sound module and its libraries, some 3 MB, for
+// nothing).
+std::atomic<bool> g_voiceMade{false};
 
 class VoiceState : public FamilyState
 {
@@ -41,6 +48,7 @@ public:
         , m_link(m_sound)
         , m_answerMs(core.settings().voiceAnswerMs)
     {
+        g_voiceMade.store(true);
         m_state.bNoSoundDevice = svc::media::VoiceLink::soundDevicePresent() ? 0 : 1;
         m_link.setMic(m_state.bMicOn != 0, m_state.nMicVolume);
     }
@@ -510,6 +518,8 @@ namespace {
 int stopSoundOfPane(N_HWND only)
 {
     if (only) {
+        if (!g_voiceMade.load())
+            return SvcErr::OK;
         const CVoiceStateInfo now = voice().read();
         if (!now.nAudioFlag || now.hAudioWnd != only)
             return SvcErr::OK;

@@ -44,10 +44,15 @@ std::mutex& textMutex()
 }
 
 // The background of a still layer: the same for every second of a camera,
-// and for all cameras of one size and brightness, painted once and copied
-// after (a gradient costs several times the copy). The last few are kept:
-// the panes of a layout share one or two sizes.
-QImage testPictureBackground(const QSize& size, QImage::Format format, int lift, bool recorded)
+// and for all cameras of one size and brightness. Painted into img (of that
+// size and format); a small one is painted once and copied after (a
+// gradient costs several times the copy), the last few kept: the panes of a
+// layout share one or two sizes. A large one is painted each time: a few
+// large panes paint it only when their text changes, and keeping it beside
+// theirs cost as much memory as another pane.
+constexpr qsizetype kKeptBackgroundBytes = qsizetype(1) << 20;
+
+void paintTestPictureBackground(QImage& img, int lift, bool recorded)
 {
     struct Kept
     {
@@ -59,18 +64,32 @@ QImage testPictureBackground(const QSize& size, QImage::Format format, int lift,
     };
     static std::mutex mutex;
     static std::vector<Kept> kept;
-    {
+    const QSize size = img.size();
+    const QImage::Format format = img.format();
+    const auto copyFrom = [&img](const QImage& from) {
+        if (from.bytesPerLine() == img.bytesPerLine()) {
+            std::memcpy(img.bits(), from.constBits(), size_t(from.sizeInBytes()));
+            return;
+        }
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, from);
+    };
+    const bool keep = img.sizeInBytes() <= kKeptBackgroundBytes;
+    if (keep) {
         std::lock_guard<std::mutex> lock(mutex);
         for (const Kept& k : kept)
-            if (k.size == size && k.format == format && k.lift == lift && k.recorded == recorded)
-                return k.picture;
+            if (k.size == size && k.format == format && k.lift == lift && k.recorded == recorded) {
+                copyFrom(k.picture);
+                return;
+            }
     }
     const auto shade = [lift](int r, int g, int b) {
         return QColor(qBound(0, r + lift, 255), qBound(0, g + lift, 255), qBound(0, b + lift, 255));
     };
-    QImage picture(size, format);
     {
-        QPainter p(&picture);
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         QLinearGradient bg(0, 0, size.width(), size.height());
         if (recorded) {
             bg.setColorAt(0, shade(48, 24, 64));
@@ -81,11 +100,12 @@ QImage testPictureBackground(const QSize& size, QImage::Format format, int lift,
         }
         p.fillRect(0, 0, size.width(), size.height(), bg);
     }
+    if (!keep)
+        return;
     std::lock_guard<std::mutex> lock(mutex);
-    kept.insert(kept.begin(), Kept{size, format, lift, recorded, picture});
+    kept.insert(kept.begin(), Kept{size, format, lift, recorded, img.copy()});
     if (kept.size() > 8)
         kept.pop_back();
-    return picture;
 }
 
 // The strip's cells in runs of one colour, each handed to fill(rect, white).
@@ -157,6 +177,8 @@ std::mutex& testPictureBandMutex()
     static std::mutex m;
     return m;
 }
+
+constexpr qsizetype kKeptBandBytes = qsizetype(256) << 10;
 
 std::vector<TestPictureBand>& testPictureBands()
 {
@@ -332,35 +354,43 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
         cache.zoom = info.zoom;
         cache.head = head;
         cache.drawn[0] = cache.drawn[1] = 0;
-        cache.base = testPictureBackground(img.size(), img.format(), lift, info.recorded).copy();
-        QPainter p(&cache.base);
-        if (scene)
-            drawScene(p, w, h, info);
-        p.setPen(Qt::white);
-        std::lock_guard<std::mutex> textLock(textMutex());
+        if (cache.base.size() != img.size() || cache.base.format() != img.format()
+            || !cache.base.isDetached())
+            cache.base = QImage(img.size(), img.format());
+        paintTestPictureBackground(cache.base, lift, info.recorded);
+        // The background's rows where the time goes, kept to tell whether
+        // the text above reaches down into them.
+        const int stripH = qMax(4, h / 24);
+        const QRect bounds(QPoint(0, 0), img.size());
+        std::unique_lock<std::mutex> textLock(textMutex());
         const QFont f = testPictureFont(h);
-        p.setFont(f);
-        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
-                   Qt::AlignLeft | Qt::AlignTop, head);
         const int width = qMax(0, w - 2 * margin);
         cache.timeTop = testPictureLineAfter(head, f, width);
         // The time's lines, with a row either side for the glyphs' edges,
         // and the strip.
         const int tailEnd = testPictureLineAfter(head + QLatin1Char('\n') + tail, f, width);
-        const int stripH = qMax(4, h / 24);
-        const QRect bounds(QPoint(0, 0), img.size());
+        textLock.unlock();
         cache.changing = {QRect(0, margin + cache.timeTop - 1, w, tailEnd - cache.timeTop + 2)
                               .intersected(bounds),
                           QRect(0, h - stripH, w, stripH).intersected(bounds)};
+        const QRect& band = cache.changing[0];
+        const QImage background = band.isEmpty() ? QImage() : cache.base.copy(band);
+        QPainter p(&cache.base);
+        if (scene)
+            drawScene(p, w, h, info);
+        p.setPen(Qt::white);
+        textLock.lock();
+        p.setFont(f);
+        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
+                   Qt::AlignLeft | Qt::AlignTop, head);
+        textLock.unlock();
+        p.end();
         // Nothing but the background where the time goes (no scene, no
         // text above reaching down): the time's lines can be shared.
-        const QImage background = testPictureBackground(img.size(), img.format(), lift,
-                                                        info.recorded);
-        const QRect& band = cache.changing[0];
         cache.bandPlain = !band.isEmpty();
         for (int y = band.top(); y <= band.bottom() && cache.bandPlain; ++y)
             cache.bandPlain = std::memcmp(cache.base.constScanLine(y) + band.left() * 4,
-                                          background.constScanLine(y) + band.left() * 4,
+                                          background.constScanLine(y - band.top()),
                                           size_t(band.width()) * 4)
                               == 0;
     }
@@ -421,8 +451,14 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
         std::vector<TestPictureBand>& bands = testPictureBands();
         bands.insert(bands.begin(), TestPictureBand{img.size(), img.format(), lift, info.recorded,
                                                     band, top, tail, img.copy(band)});
-        if (bands.size() > 8)
-            bands.pop_back();
+        // A round's panes share a band or two: the rest of a few large
+        // panes' bands are dropped rather than kept eight deep.
+        qsizetype bytes = 0;
+        size_t keep = 0;
+        while (keep < bands.size() && keep < 8
+               && (keep < 2 || bytes + bands[keep].pixels.sizeInBytes() <= kKeptBandBytes))
+            bytes += bands[keep++].pixels.sizeInBytes();
+        bands.erase(bands.begin() + std::ptrdiff_t(keep), bands.end());
     }
     drawStripPixels(img, info);
     if (!cache.checked) {
@@ -465,9 +501,8 @@ void drawStill(QImage& img, const PictureInfo& info)
     const int w = img.width();
     const int h = img.height();
     const int lift = testPictureLift(info);
+    paintTestPictureBackground(img, lift, info.recorded);
     QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, testPictureBackground(img.size(), img.format(), lift, info.recorded));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const bool scene = info.ptz && !info.recorded;
     if (scene)

@@ -714,12 +714,26 @@ void redrawStillIfStale(FrameSlot& slot, const PictureInfo& info, const QSize& s
     // more (the pane let it go with the picture after it): a new picture
     // every second for every pane made the allocator hand back and fault in
     // its pages again and again.
-    QImage fresh = slot.stillSpare.size() == size && slot.stillSpare.isDetached()
-                       ? std::move(slot.stillSpare)
-                       : QImage(size, QImage::Format_RGB32);
-    slot.stillSpare = std::move(slot.still);
-    slot.still = std::move(fresh);
+    // A still layer nothing else holds (a fisheye camera's, whose look is
+    // what is shown) is drawn over in place, and no spare is kept for it.
+    if (slot.still.size() == size && slot.still.isDetached()) {
+        slot.stillSpare = QImage();
+    } else {
+        QImage fresh = slot.stillSpare.size() == size && slot.stillSpare.isDetached()
+                           ? std::move(slot.stillSpare)
+                           : QImage(size, QImage::Format_RGB32);
+        slot.stillSpare = std::move(slot.still);
+        slot.still = std::move(fresh);
+    }
     drawStill(slot.still, info, slot.stillCache);
+    if (!slot.stillSize.isEmpty() && slot.stillSize != size) {
+        // At another size the spare is no use: it goes with the picture
+        // shown now, and what the old size held goes back to the system
+        // once the panes' sizes settle (a layout changed them all).
+        if (slot.stillSpare.size() != size)
+            slot.stillSpare = QImage();
+        returnFreedHeapSoon();
+    }
     if (slot.stillCache.previous) {
         changed = slot.stillCache.changing;
         base = slot.stillCache.previous;
@@ -756,17 +770,18 @@ QImage& layOutStillLook(FrameSlot& slot, const PictureInfo& info,
     }
     const qint64 before = look.cacheKey();
     // From one second to the next only the time's lines and the strip
-    // change, and only there is the display sent the look.
-    if (slot.stillLookMotion == layout && look.size() == slot.still.size()
-        && slot.stillLookSerial + 1 == slot.stillSerial && slot.stillLookFrom
-        && slot.stillLookFrom == slot.stillCache.previous) {
-        fisheyeLayoutChanged(slot.still, info.fisheyeMount, info.fisheyeMode,
-                             slot.stillCache.changing, look);
+    // change, and only there is the display sent the look. It is laid out
+    // whole all the same: once a second that costs less than the tables
+    // that lay out only what changed, four times the size of the layout's
+    // own, which a large pane would keep for nothing else.
+    const bool fromBefore = slot.stillLookMotion == layout && look.size() == slot.still.size()
+                            && slot.stillLookSerial + 1 == slot.stillSerial && slot.stillLookFrom
+                            && slot.stillLookFrom == slot.stillCache.previous;
+    fisheyeLayout(slot.still, info.fisheyeMount, info.fisheyeMode, look);
+    if (fromBefore) {
         changed = fisheyeChangedArea(look.size(), info.fisheyeMount, info.fisheyeMode,
                                      slot.stillCache.changing);
         base = before;
-    } else {
-        fisheyeLayout(slot.still, info.fisheyeMount, info.fisheyeMode, look);
     }
     slot.stillLookSerial = slot.stillSerial;
     slot.stillLookFrom = slot.still.cacheKey();

@@ -196,11 +196,16 @@ struct FisheyeMap
     // blocks): those of block i are cellsOfBlock[cellsFirst[i]] to
     // cellsOfBlock[cellsFirst[i + 1] - 1]. What fisheyeChangedArea marks,
     // without reading the map pixel by pixel.
+    // Made apart from the pixel runs above, which take four times the
+    // layout's own table and serve only a pane that lays out every frame:
+    // a still look laid out once a second asks only where it changed.
     static constexpr int kSourceBlock = 8;
+    mutable std::once_flag areaOnce;
     mutable int blockColumns = 0;
     mutable std::vector<qint32> cellsFirst;
     mutable std::vector<qint32> cellsOfBlock;
     void makeBackwards() const;
+    void makeAreaCells() const;
     // How its display draws the moving parts over it; null: it cannot.
     std::shared_ptr<const FisheyeMotion> motion;
 };
@@ -219,7 +224,6 @@ void FisheyeMap::makeBackwards() const
     for (size_t d = 0; d < at.size(); ++d)
         if (at[d] >= 0)
             bySource[size_t(next[size_t(at[d])]++)] = {qint32(d), at[d]};
-    const int w = size.width();
     const int sw = source.width();
     const int sh = source.height();
     byColumn.clear();
@@ -234,6 +238,12 @@ void FisheyeMap::makeBackwards() const
         }
     }
     columnFirst[size_t(sw)] = qint32(byColumn.size());
+}
+
+void FisheyeMap::makeAreaCells() const
+{
+    const int w = size.width();
+    const int sw = source.width();
     const int columns = (w + kFisheyeAreaCell - 1) / kFisheyeAreaCell;
     blockColumns = (sw + kSourceBlock - 1) / kSourceBlock;
     const int blockRows = (source.height() + kSourceBlock - 1) / kSourceBlock;
@@ -809,7 +819,7 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
     if (size.isEmpty())
         return area;
     const std::shared_ptr<const FisheyeMap> map = mapFor(size, size, mount, mode);
-    std::call_once(map->backwardsOnce, [&map] { map->makeBackwards(); });
+    std::call_once(map->areaOnce, [&map] { map->makeAreaCells(); });
     constexpr int kCell = kFisheyeAreaCell;
     const int w = size.width();
     const int columns = (w + kCell - 1) / kCell;
