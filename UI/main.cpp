@@ -213,6 +213,7 @@ int main(int argc, char* argv[])
     bool startEnded = false;
     QThread* startWatch = QThread::create(
         [svc, &startFailure] { startFailure = svc->StartupServiceWait(); });
+    startWatch->setObjectName(QStringLiteral("start-watch"));
     QObject::connect(startWatch, &QThread::finished, &app, [svc, &startFailure, &startEnded] {
         startEnded = true;
         printStartupMark(startFailure == 0 ? "library-started" : "library-start-failed");

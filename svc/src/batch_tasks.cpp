@@ -4,6 +4,7 @@
 // did not reach are reported failed.
 
 #include "batch_tasks.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/core.h"
@@ -116,7 +117,7 @@ int startBatch(const std::list<long long>& deviceIds, std::function<int(DEV_ID)>
     // Announced before any result can follow.
     report(id, new std::list<long long>(deviceIds), TASK_EVENT_BATCH_START);
     b.running[id] = batch;
-    batch->thread = std::thread(runBatch, id, batch, deviceIds, std::move(work));
+    batch->thread = svc::namedThread("batch-task", runBatch, id, batch, deviceIds, std::move(work));
     return id;
 }
 

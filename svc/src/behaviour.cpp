@@ -1,5 +1,6 @@
 // Behaviour searches and the structured record searches.
 
+#include "base/thread_name.h"
 #include "svc_behaviour.h"
 
 #include "core/core.h"
@@ -83,7 +84,7 @@ public:
             m_lastHandle = m_lastHandle + 1 >= SVC_BEHAVIOR_NO_HANDLE ? 1 : m_lastHandle + 1;
         } while (m_searches.count(m_lastHandle));
         m_searches[m_lastHandle] = s;
-        s->thread = std::thread([this, s] { run(*s); });
+        s->thread = svc::namedThread("behaviour", [this, s] { run(*s); });
         return m_lastHandle;
     }
 

@@ -8,6 +8,7 @@
 // grows: a minute is made when the copy reaches it. A few worker threads run
 // the tasks oldest first; every change of a task is reported as task event 72.
 
+#include "base/thread_name.h"
 #include "svc_downloads.h"
 
 #include "base/log.h"
@@ -424,7 +425,7 @@ void ensureWorkersLocked(Downloads& d)
     if (!d.workers.empty())
         return;
     for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS; ++i)
-        d.workers.emplace_back(workerLoop, std::ref(d));
+        d.workers.push_back(svc::namedThread("download", workerLoop, std::ref(d)));
 }
 
 // Whether the logged-in account may download the channel's recordings. An

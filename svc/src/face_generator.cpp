@@ -1,4 +1,5 @@
 #include "face_generator.h"
+#include "base/thread_name.h"
 
 #include "core/core.h"
 #include "face_capture.h"
@@ -35,7 +36,7 @@ void FaceGenerator::start(int captureMs, int passMs)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
     }
-    m_thread = std::thread(&FaceGenerator::loop, this, captureMs, passMs);
+    m_thread = svc::namedThread("sim-faces", &FaceGenerator::loop, this, captureMs, passMs);
 }
 
 void FaceGenerator::stop()

@@ -6,6 +6,7 @@
 // capacity is taken refuses further persons. One run is under way at a time;
 // work started while it runs joins it.
 
+#include "base/thread_name.h"
 #include "svc_face_tasks.h"
 
 #include "face_devices.h"
@@ -351,7 +352,7 @@ void FaceRuns::start(std::vector<RunItem> items)
         queue.push_back(i);
     total += int(items.size());
     if (!thread.joinable())
-        thread = std::thread([this] { run(); });
+        thread = svc::namedThread("face-task", [this] { run(); });
     cv.notify_all();
 }
 

@@ -2,6 +2,7 @@
 // at the stream's size) and local recordings (H.264 in MP4 or a transport
 // stream, made on a library thread per recording from the live picture).
 
+#include "base/thread_name.h"
 #include "media/channel_look.h"
 #include "svc_media.h"
 
@@ -291,7 +292,7 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
     endUnfinished(r->scratch);
     if (full) {
         // The pane's recording ends as if stopped; the file is reported.
-        std::thread([hWnd] { endLocalRecording(hWnd); }).detach();
+        svc::namedThread("rec-end", [hWnd] { endLocalRecording(hWnd); }).detach();
     }
 }
 
@@ -465,7 +466,9 @@ int startRecord(N_HWND hWnd, std::string& channel)
             return reserveRecordingFile(*all, folder, channel,
                                         QDateTime::fromMSecsSinceEpoch(beginMs), container);
         };
-        setup.full = [hWnd] { std::thread([hWnd] { endLocalRecording(hWnd); }).detach(); };
+        setup.full = [hWnd] {
+            svc::namedThread("rec-end", [hWnd] { endLocalRecording(hWnd); }).detach();
+        };
         const CHN_ID chnId = ctrl.chnId;
         setup.finished = [chnId](const LiveRecording::Piece& p, bool whole) {
             if (whole)
@@ -483,7 +486,8 @@ int startRecord(N_HWND hWnd, std::string& channel)
         // The file holds the picture the pane shows, at the size its
         // information names, not the recorders' size of recorded minutes.
         const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
-        r->thread = std::thread(recordLoop, r, pictureOf(ctrl, st), st, container, maxBytes, hWnd);
+        r->thread = svc::namedThread("local-rec", recordLoop, r, pictureOf(ctrl, st), st, container,
+                                     maxBytes, hWnd);
     }
     recs.running[hWnd] = r;
     {

@@ -7,6 +7,7 @@
 // minutes add up to their hour, hours to their day, days to their month and
 // months to their year.
 
+#include "base/thread_name.h"
 #include "svc_passenger.h"
 
 #include "core/core.h"
@@ -179,7 +180,7 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         const long long id = ++m_lastId;
         m_searches[id] = s;
-        s->thread = std::thread([this, s] { run(*s); });
+        s->thread = svc::namedThread("passenger", [this, s] { run(*s); });
         return id;
     }
 

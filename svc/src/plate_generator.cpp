@@ -1,4 +1,5 @@
 #include "plate_generator.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/core.h"
@@ -187,7 +188,7 @@ void PlateGenerator::start(int perMinute)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
     }
-    m_thread = std::thread(&PlateGenerator::loop, this, perMinute);
+    m_thread = svc::namedThread("sim-plates", &PlateGenerator::loop, this, perMinute);
 }
 
 void PlateGenerator::stop()

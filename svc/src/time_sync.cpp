@@ -3,6 +3,7 @@
 // gives every online device this computer's time.
 
 #include "time_sync.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/core.h"
@@ -31,7 +32,7 @@ public:
         if (m_thread.joinable())
             return;
         m_stop = false;
-        m_thread = std::thread([this] { run(); });
+        m_thread = svc::namedThread("time-sync", [this] { run(); });
     }
 
     void stop() override

@@ -2,6 +2,7 @@
 // into the module folder's "UpgradeBag" and its checksum verification. The
 // work runs on library threads and reports through events 127-133.
 
+#include "base/thread_name.h"
 #include "svc_upgrade.h"
 
 #include "base/log.h"
@@ -147,7 +148,7 @@ void startCheckLocked(Upgrade& u)
     if (u.checkThread.joinable())
         u.checkThread.join(); // finished: it cleared the flag before leaving
     u.checking = true;
-    u.checkThread = std::thread(runCheck);
+    u.checkThread = svc::namedThread("upgrade-check", runCheck);
 }
 
 // The record a caller hands back names the package on offer now.
@@ -339,7 +340,8 @@ int SvcUpgrade::Download(CDeviceBean record)
     u.packagePath.clear();
     u.record.statusChar = '$';
     u.record.percent = 0;
-    u.downloadThread = std::thread(runDownload, source, target, u.record.checksum);
+    u.downloadThread = svc::namedThread("upgrade-fetch", runDownload, source, target,
+                                        u.record.checksum);
     return 0;
 }
 

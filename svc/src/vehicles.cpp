@@ -3,6 +3,7 @@
 // of the tasks starts a run that applies them to the plate cameras one camera
 // at a time, paced by the library's clock.
 
+#include "base/thread_name.h"
 #include "svc_vehicles.h"
 
 #include "vehicle_hooks.h"
@@ -89,7 +90,7 @@ struct VehicleRuns : svc::FamilyState
             total = done = 0;
         total += std::max(1, steps);
         if (!thread.joinable())
-            thread = std::thread([this] { run(); });
+            thread = svc::namedThread("vehicles", [this] { run(); });
         cv.notify_all();
     }
 

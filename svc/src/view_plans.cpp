@@ -3,6 +3,7 @@
 // its video wall; one run per screen and one per wall, paced by the library's
 // clock.
 
+#include "base/thread_name.h"
 #include "svc_view_plans.h"
 
 #include "core/core.h"
@@ -219,7 +220,7 @@ struct ViewPlanFamily : svc::FamilyState
     {
         changed = true;
         if (!player.joinable() && !stopping)
-            player = std::thread([this] { play(); });
+            player = svc::namedThread("view-plan", [this] { play(); });
         cv.notify_all();
     }
 

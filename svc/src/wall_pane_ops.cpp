@@ -2,6 +2,7 @@
 // into the client's pane views, recordings, pane audio, and the sequences
 // that one library thread steps on the library's clock.
 
+#include "base/thread_name.h"
 #include "svc_wall_pane_ops.h"
 
 #include "common_util.h"
@@ -392,7 +393,7 @@ private:
     void startLocked()
     {
         if (!m_thread.joinable())
-            m_thread = std::thread([this] { run(); });
+            m_thread = svc::namedThread("wall-ops", [this] { run(); });
     }
 
     void run();

@@ -4,6 +4,7 @@
 // the library's clock, as the device would do it. The screens' power is kept
 // with the wall and every switch is written to the library's log.
 
+#include "base/thread_name.h"
 #include "svc_video_walls.h"
 
 #include "base/log.h"
@@ -64,7 +65,7 @@ public:
         startedAt = SvcClock::Get().Now();
         startTod = QDateTime::fromSecsSinceEpoch(clockNow()).time().msecsSinceStartOfDay() / 1000;
         lastTod = startTod;
-        thread = std::thread([this] { run(); });
+        thread = svc::namedThread("wall-power", [this] { run(); });
     }
 
     // Lets the thread see a change of the delays or of the daily times.

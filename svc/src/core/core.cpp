@@ -1,4 +1,5 @@
 #include "core/core.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "base/private_files.h"
@@ -341,7 +342,7 @@ void Core::startInBackground(std::function<int()> rest)
     std::lock_guard<std::mutex> lock(m_backgroundMutex);
     m_backgroundRunning = true;
     m_backgroundResult = 0;
-    m_background = std::thread([this, rest = std::move(rest)] {
+    m_background = svc::namedThread("core-start", [this, rest = std::move(rest)] {
         waitForStartGate();
         const int rc = rest();
         {

@@ -1,4 +1,5 @@
 #include "core/event_bus.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "svc_beans_task.h"
@@ -397,7 +398,7 @@ void EventBus::scheduleLocked(const SinkPtr& s)
     s->scheduled = true;
     m_ready.push_back(s);
     if (m_ready.size() > size_t(m_idle) && m_workers.size() < kMaxWorkers) {
-        m_workers.emplace_back([this] { worker(); });
+        m_workers.push_back(svc::namedThread("event-bus", [this] { worker(); }));
         m_workerIds.push_back(m_workers.back().get_id());
     } else {
         m_wake.notify_one();

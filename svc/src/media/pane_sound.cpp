@@ -1,4 +1,5 @@
 #include "media/pane_sound.h"
+#include "base/thread_name.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +42,8 @@ void PaneSound::start(CHN_ID chnId, std::function<bool()> playing)
     SvcSoundSink* sink = sinkLocked();
     sink->SetVolume(m_volume);
     sink->Start(kSampleRate);
-    m_thread = std::thread(&PaneSound::run, this, chnId, m_generation, std::move(playing));
+    m_thread = svc::namedThread("pane-sound", &PaneSound::run, this, chnId, m_generation,
+                                std::move(playing));
 }
 
 void PaneSound::stop()

@@ -1,4 +1,5 @@
 #include "media/voice_link.h"
+#include "base/thread_name.h"
 
 #include "base/late_library.h"
 #include "common_util.h"
@@ -129,7 +130,7 @@ void VoiceLink::start(const QString& kind, const std::vector<CHN_ID>& channels, 
     m_kind = kind;
     for (CHN_ID chn : channels)
         m_devices[chn] = openDevice(chn);
-    m_thread = std::thread(&VoiceLink::run, this, m_generation, answer);
+    m_thread = svc::namedThread("voice-link", &VoiceLink::run, this, m_generation, answer);
 }
 
 void VoiceLink::retarget(const std::vector<CHN_ID>& channels)

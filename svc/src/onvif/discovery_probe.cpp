@@ -1,4 +1,5 @@
 #include "onvif/discovery_probe.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/core.h"
@@ -171,7 +172,7 @@ public:
             if (!m_stopping) {
                 m_queue.push_back({targets, waitMs, std::move(onAnswer), std::move(done)});
                 if (!m_thread.joinable())
-                    m_thread = std::thread([this] { run(); });
+                    m_thread = svc::namedThread("onvif-probe", [this] { run(); });
                 m_wake.notify_all();
                 return 0;
             }

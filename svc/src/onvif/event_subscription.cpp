@@ -1,4 +1,5 @@
 #include "onvif/event_subscription.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/core.h"
@@ -229,7 +230,7 @@ void EventSubscriptions::watch(DEV_ID id)
     s = std::make_shared<Subscriber>();
     s->id = id;
     Subscriber* raw = s.get();
-    s->thread = std::thread([this, raw] {
+    s->thread = svc::namedThread("onvif-events", [this, raw] {
         run(*raw);
         raw->finished = true;
     });

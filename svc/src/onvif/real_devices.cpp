@@ -3,6 +3,7 @@
 // it still takes the account), and their command threads.
 
 #include "onvif/real_devices.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/device_store.h"
@@ -25,7 +26,7 @@ namespace onvif {
 // --- CommandQueue -----------------------------------------------------------
 
 CommandQueue::CommandQueue()
-    : m_thread([this] { run(); })
+    : m_thread(svc::namedThread("onvif-commands", [this] { run(); }))
 {}
 
 CommandQueue::~CommandQueue()
@@ -317,7 +318,7 @@ void RealDevices::State::startChecker()
     // move the library's clock count the threads that wait on it.
     if (checker.joinable() || stopping || !running)
         return;
-    checker = std::thread([this] { checkLoop(); });
+    checker = svc::namedThread("onvif-check", [this] { checkLoop(); });
 }
 
 namespace {

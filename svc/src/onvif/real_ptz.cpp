@@ -2,6 +2,7 @@
 // speed, presets kept by the camera (the store knows their tokens under the
 // library's numbers), and the library's own patrols over those presets.
 
+#include "base/thread_name.h"
 #include "onvif/real_devices.h"
 
 #include "base/log.h"
@@ -429,7 +430,7 @@ int ptzStartPatrol(CHN_ID chnId, int routeId, const std::list<CTrackBean>& point
         s.patrols[chnId] = p;
         // The patrol outlives its thread: stopPatrol() keeps it until joined.
         Patrol* raw = p.get();
-        p->thread = std::thread([raw, route] { patrolLoop(raw, route); });
+        p->thread = svc::namedThread("ptz-patrol", [raw, route] { patrolLoop(raw, route); });
     }
     postPatrol(chnId, true, routeId);
     svcLog(2, "svc/onvif", __LINE__,

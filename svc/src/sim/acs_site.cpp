@@ -1,4 +1,5 @@
 #include "sim/acs_site.h"
+#include "base/thread_name.h"
 
 #include "base/jpeg.h"
 #include "base/log.h"
@@ -323,7 +324,7 @@ void PassageGenerator::start(int perHour)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
     }
-    m_thread = std::thread(&PassageGenerator::loop, this, perHour);
+    m_thread = svc::namedThread("sim-passages", &PassageGenerator::loop, this, perHour);
 }
 
 void PassageGenerator::stop()

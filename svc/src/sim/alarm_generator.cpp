@@ -1,4 +1,5 @@
 #include "sim/alarm_generator.h"
+#include "base/thread_name.h"
 
 #include "core/core.h"
 #include "svc_errors.h"
@@ -46,7 +47,8 @@ void AlarmGenerator::start(int intervalSec, int serverIntervalSec)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
     }
-    m_thread = std::thread(&AlarmGenerator::loop, this, intervalSec, serverIntervalSec);
+    m_thread = svc::namedThread("sim-alarms", &AlarmGenerator::loop, this, intervalSec,
+                                serverIntervalSec);
 }
 
 void AlarmGenerator::stop()

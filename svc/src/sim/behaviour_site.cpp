@@ -1,4 +1,5 @@
 #include "sim/behaviour_site.h"
+#include "base/thread_name.h"
 
 #include "store/bulk_load.h"
 
@@ -516,7 +517,7 @@ public:
             return;
         }
         lastId = last.int64(0);
-        m_thread = std::thread([this, &marked, &s, begin, end, schema, lastId] {
+        m_thread = svc::namedThread("sim-fill", [this, &marked, &s, begin, end, schema, lastId] {
             giveWayToFilling();
             m_rc = fillScratch(schema, lastId, marked, s, begin, end);
         });
@@ -978,9 +979,11 @@ void BehaviourGenerator::start(int alarmsPerHour, int detectionsPerMinute)
         m_stopping = false;
     }
     if (alarmsPerHour > 0)
-        m_alarmThread = std::thread(&BehaviourGenerator::alarmLoop, this, alarmsPerHour);
+        m_alarmThread = svc::namedThread("sim-behaviours", &BehaviourGenerator::alarmLoop, this,
+                                         alarmsPerHour);
     if (detectionsPerMinute > 0)
-        m_detectThread = std::thread(&BehaviourGenerator::detectLoop, this, detectionsPerMinute);
+        m_detectThread = svc::namedThread("sim-detections", &BehaviourGenerator::detectLoop, this,
+                                          detectionsPerMinute);
 }
 
 void BehaviourGenerator::stop()

@@ -6,6 +6,7 @@
 // cameras to their auto guard target at the right moment.
 
 #include "sim/ptz_motion.h"
+#include "base/thread_name.h"
 
 #include "core/core.h"
 #include "core/device_store.h"
@@ -346,7 +347,7 @@ struct PtzMotion : svc::FamilyState
     {
         changed = true;
         if (!guardThread.joinable() && !stopping)
-            guardThread = std::thread([this] { guardLoop(); });
+            guardThread = svc::namedThread("ptz-guard", [this] { guardLoop(); });
         cv.notify_all();
     }
 

@@ -1,4 +1,5 @@
 #include "sim/simulator.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "core/core.h"
@@ -418,11 +419,11 @@ class DevicesAhead
 public:
     // background: for a writer that itself gives way to a filling.
     explicit DevicesAhead(const SiteSettings& s, bool background = false)
-        : m_thread([this, &s, background] {
+        : m_thread(svc::namedThread("sim-seed", [this, &s, background] {
             if (background)
                 giveWayToFilling();
             make(s);
-        })
+        }))
     {}
     ~DevicesAhead()
     {
@@ -697,7 +698,7 @@ public:
             if (name == "devices")
                 m_firstDevice = last + 1;
         }
-        m_thread = std::thread([this, schema, sequences] {
+        m_thread = svc::namedThread("sim-fill", [this, schema, sequences] {
             giveWayToFilling();
             m_rc = fill(schema, sequences);
         });
@@ -974,8 +975,8 @@ int Simulator::start()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
     }
-    m_thread = std::thread(&Simulator::flapLoop, this, &store, &m_core.bus(), camera,
-                           s.statusFlapSeconds);
+    m_thread = svc::namedThread("sim-flap", &Simulator::flapLoop, this, &store, &m_core.bus(),
+                                camera, s.statusFlapSeconds);
     return 0;
 }
 
@@ -1037,7 +1038,7 @@ int Simulator::restartDevice(DEV_ID id)
                 return SvcErr::DEVICE_OFFLINE; // already restarting
         m_restarts.push_back({id, status, SvcClock::Get().Now() + std::chrono::seconds(seconds)});
         if (!m_restartThread.joinable())
-            m_restartThread = std::thread(&Simulator::restartLoop, this);
+            m_restartThread = svc::namedThread("sim-restart", &Simulator::restartLoop, this);
     }
     m_restartWake.notify_all();
     return svc::setDeviceStatus(m_core.store(), m_core.bus(), id, kOfflineStatus);

@@ -1,4 +1,5 @@
 #include "store/bulk_load.h"
+#include "base/thread_name.h"
 
 #include "base/log.h"
 #include "store/store.h"
@@ -247,7 +248,7 @@ WriteBehind::WriteBehind(sqlite3* db)
         || !file->pMethods)
         return;
     m_file = file;
-    m_thread = std::thread(&WriteBehind::syncLoop, this);
+    m_thread = svc::namedThread("write-behind", &WriteBehind::syncLoop, this);
 }
 
 WriteBehind::~WriteBehind()
