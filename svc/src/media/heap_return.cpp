@@ -24,6 +24,11 @@ using HeapClock = std::chrono::steady_clock;
 // held goes with the last of its holders (a drawing thread, a paint) by
 // then.
 constexpr std::chrono::milliseconds kHeapReturnPause(500);
+// And once more this long after: the panes' worker threads end a few idle
+// seconds after their last stop, and the layouts' pictures of the old size
+// go with the pictures after them, each freeing what the first return could
+// not give back.
+constexpr std::chrono::milliseconds kHeapReturnLater(6000);
 
 struct HeapReturn : FamilyState
 {
@@ -69,19 +74,25 @@ struct HeapReturn : FamilyState
         pthread_setname_np(pthread_self(), "heap return");
 #endif
         std::unique_lock<std::mutex> lock(mutex);
+        HeapClock::time_point returnedFor{}; // the due of the last first return
         while (!stopping) {
-            if (HeapClock::now() < due) {
-                cv.wait_until(lock, due);
+            const bool first = due != returnedFor;
+            const HeapClock::time_point at = first ? due : due + kHeapReturnLater;
+            if (HeapClock::now() < at) {
+                cv.wait_until(lock, at);
                 continue;
             }
+            const HeapClock::time_point was = due;
             lock.unlock();
 #if defined(__GLIBC__)
             malloc_trim(0);
 #endif
             lock.lock();
-            if (HeapClock::now() < due)
-                continue; // asked again meanwhile
-            break;
+            if (due != was)
+                continue; // asked again meanwhile: returned at its pause first
+            if (!first)
+                break;
+            returnedFor = was;
         }
         running = false;
     }

@@ -170,7 +170,23 @@ struct FisheyeMap
     QSize source;
     int mount = 0;
     int mode = 0;
+    // What each pixel shows while the map is made, and after it where the
+    // layout's cells do not each show the picture through a column and a
+    // row table of their own (motion null). Where they do, the map keeps
+    // those tables and motion's kinds (a byte a pixel) instead, a quarter of
+    // the size: a large pane of a fisheye camera lays out from them once a
+    // second, and the tables that lay out only what changed are made from
+    // them (forward()) where a pane asks for those.
     std::vector<qint32> at;
+    struct CellTables
+    {
+        QRect to;
+        std::vector<int> columns; // the source column each of to's columns shows
+        std::vector<int> rows;    // the source row each of to's rows shows
+    };
+    std::vector<CellTables> cellTables;
+    // at, as it is or made again from the cells' tables.
+    std::vector<qint32> forward() const;
     // The same read backwards, made when a pane first lays out only what
     // changed: bySource lists the layout's pixels (with the source pixel each
     // shows, so that a frame reads nothing else of the map) in the order of
@@ -210,8 +226,31 @@ struct FisheyeMap
     std::shared_ptr<const FisheyeMotion> motion;
 };
 
+std::vector<qint32> FisheyeMap::forward() const
+{
+    if (!at.empty() || !motion)
+        return at;
+    const int w = size.width();
+    const int sw = source.width();
+    const std::vector<uchar>& kinds = motion->kinds();
+    std::vector<qint32> made(kinds.size());
+    for (size_t d = 0; d < kinds.size(); ++d)
+        made[d] = kinds[d] == FisheyeMotion::kShows ? kBlack : -qint32(kinds[d]) - 1;
+    for (const CellTables& c : cellTables)
+        for (int y = c.to.top(); y <= c.to.bottom(); ++y) {
+            const qint32 row = c.rows[size_t(y - c.to.top())] * sw;
+            const size_t line = size_t(y) * size_t(w);
+            for (int x = c.to.left(); x <= c.to.right(); ++x)
+                if (kinds[line + size_t(x)] == FisheyeMotion::kShows)
+                    made[line + size_t(x)] = row + c.columns[size_t(x - c.to.left())];
+        }
+    return made;
+}
+
 void FisheyeMap::makeBackwards() const
 {
+    std::vector<qint32> made;
+    const std::vector<qint32>& at = this->at.empty() ? (made = forward()) : this->at;
     const size_t sources = size_t(source.width()) * size_t(source.height());
     firstOf.assign(sources + 1, 0);
     for (const qint32 v : at)
@@ -242,6 +281,8 @@ void FisheyeMap::makeBackwards() const
 
 void FisheyeMap::makeAreaCells() const
 {
+    std::vector<qint32> made;
+    const std::vector<qint32>& at = this->at.empty() ? (made = forward()) : this->at;
     const int w = size.width();
     const int sw = source.width();
     const int columns = (w + kFisheyeAreaCell - 1) / kFisheyeAreaCell;
@@ -290,6 +331,8 @@ public:
     }
 
     void add(const Cell& cell);
+    // Each cell's tables, as the map keeps them (before motion()).
+    std::vector<FisheyeMap::CellTables> tables() const;
     // How the display draws the moving parts over the map; null: it cannot.
     std::shared_ptr<const FisheyeMotion> motion();
 
@@ -466,13 +509,29 @@ bool FisheyeMapBuilder::separable() const
     return true;
 }
 
+std::vector<FisheyeMap::CellTables> FisheyeMapBuilder::tables() const
+{
+    std::vector<FisheyeMap::CellTables> made;
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        FisheyeMap::CellTables t;
+        t.to = m_cells[k].to;
+        t.columns = m_cellColumns[k];
+        t.rows = m_cellRows[k];
+        if (m_map.mount == 1)
+            for (int& r : t.rows)
+                r = m_sh - 1 - r;
+        made.push_back(std::move(t));
+    }
+    return made;
+}
+
 std::shared_ptr<const FisheyeMotion> FisheyeMapBuilder::motion()
 {
     if (!separable())
         return nullptr;
     std::vector<uchar> shows(size_t(m_w) * size_t(m_h));
     for (size_t d = 0; d < shows.size(); ++d)
-        shows[d] = m_map.at[d] >= 0;
+        shows[d] = m_map.at[d] >= 0 ? FisheyeMotion::kShows : uchar(-m_map.at[d] - 1);
     // Runs of each row, a run under the same run of the row above making its
     // rectangle taller.
     QVector<QRect> shown;
@@ -481,12 +540,12 @@ std::shared_ptr<const FisheyeMotion> FisheyeMapBuilder::motion()
     for (int y = 0; y <= m_h; ++y) {
         reaching.clear();
         for (int x = 0; y < m_h && x < m_w;) {
-            if (!shows[size_t(y) * size_t(m_w) + size_t(x)]) {
+            if (shows[size_t(y) * size_t(m_w) + size_t(x)] != FisheyeMotion::kShows) {
                 ++x;
                 continue;
             }
             int e = x;
-            while (e < m_w && shows[size_t(y) * size_t(m_w) + size_t(e)])
+            while (e < m_w && shows[size_t(y) * size_t(m_w) + size_t(e)] == FisheyeMotion::kShows)
                 ++e;
             QRect run(x, y, e - x, 1);
             for (auto it = open.begin(); it != open.end(); ++it)
@@ -517,7 +576,12 @@ std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& sourc
     FisheyeMapBuilder builder(*map);
     for (const Cell& cell : cellsOf(mount, mode))
         builder.add(cell);
+    std::vector<FisheyeMap::CellTables> tables = builder.tables();
     map->motion = builder.motion();
+    if (map->motion) {
+        map->cellTables = std::move(tables);
+        std::vector<qint32>().swap(map->at);
+    }
     return map;
 }
 
@@ -580,6 +644,30 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
     const QRgb colours[3] = {qRgb(0, 0, 0), qRgb(90, 90, 90), qRgb(60, 60, 60)};
     const auto* pixels = reinterpret_cast<const QRgb*>(source.constBits());
     const int w = size.width();
+    if (map->at.empty() && map->motion) {
+        // The colours where the picture is not shown, then each cell's
+        // pixels that show it, through its tables.
+        const std::vector<uchar>& kinds = map->motion->kinds();
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            const uchar* kind = kinds.data() + size_t(y) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                if (kind[x] != FisheyeMotion::kShows)
+                    line[x] = colours[kind[x]];
+        }
+        const int sw = source.width();
+        for (const FisheyeMap::CellTables& c : map->cellTables)
+            for (int y = c.to.top(); y <= c.to.bottom(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+                const uchar* kind = kinds.data() + size_t(y) * size_t(w);
+                const QRgb* from = pixels + size_t(c.rows[size_t(y - c.to.top())]) * size_t(sw);
+                const int* columns = c.columns.data() - c.to.left();
+                for (int x = c.to.left(); x <= c.to.right(); ++x)
+                    if (kind[x] == FisheyeMotion::kShows)
+                        line[x] = from[columns[x]];
+            }
+        return;
+    }
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         const qint32* row = map->at.data() + size_t(y) * size_t(w);
@@ -955,7 +1043,7 @@ void FisheyeMotion::paint(QImage& look, qint64 ms) const
             auto* line = reinterpret_cast<QRgb*>(look.scanLine(y));
             const uchar* shows = m_shows.data() + size_t(y) * size_t(w);
             for (int x = m.rect.left(); x <= m.rect.right(); ++x)
-                if (shows[x])
+                if (shows[x] == kShows)
                     line[x] = m.colour;
         }
 }

@@ -77,6 +77,11 @@ public:
     // Paints the moving parts of ms over look, the layout of a still layer
     // of size(): the layout of the still layer with them drawn over it.
     void paint(QImage& look, qint64 ms) const;
+    // What each pixel of the layout is, a byte each, row by row: kShows
+    // where it shows the picture; otherwise 0 black, 1 the lens's rim, 2 a
+    // cell's frame.
+    static constexpr uchar kShows = 3;
+    const std::vector<uchar>& kinds() const { return m_shows; }
 
     // How one cell shows the picture: the pixels of `to` show the columns
     // and rows of the picture (clamped to it; rows counted from the bottom
@@ -99,7 +104,7 @@ private:
     quint64 m_id = 0;
     std::vector<Cell> m_cells;
     QVector<QRect> m_shown;
-    std::vector<uchar> m_shows; // a byte a pixel: 1 where it shows the picture
+    std::vector<uchar> m_shows; // kinds()
 };
 
 } // namespace media
