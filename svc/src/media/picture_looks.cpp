@@ -232,17 +232,24 @@ std::vector<qint32> FisheyeMap::forward() const
         return at;
     const int w = size.width();
     const int sw = source.width();
-    const std::vector<uchar>& kinds = motion->kinds();
-    std::vector<qint32> made(kinds.size());
-    for (size_t d = 0; d < kinds.size(); ++d)
-        made[d] = kinds[d] == FisheyeMotion::kShows ? kBlack : -qint32(kinds[d]) - 1;
+    std::vector<qint32> made(size_t(w) * size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        qint32* line = made.data() + size_t(y) * size_t(w);
+        motion->runs(y, 0, w - 1, [line](int x0, int x1, uchar kind) {
+            std::fill(line + x0, line + x1 + 1,
+                      kind == FisheyeMotion::kShows ? kBlack : -qint32(kind) - 1);
+        });
+    }
     for (const CellTables& c : cellTables)
         for (int y = c.to.top(); y <= c.to.bottom(); ++y) {
             const qint32 row = c.rows[size_t(y - c.to.top())] * sw;
-            const size_t line = size_t(y) * size_t(w);
-            for (int x = c.to.left(); x <= c.to.right(); ++x)
-                if (kinds[line + size_t(x)] == FisheyeMotion::kShows)
-                    made[line + size_t(x)] = row + c.columns[size_t(x - c.to.left())];
+            qint32* line = made.data() + size_t(y) * size_t(w);
+            const int* columns = c.columns.data() - c.to.left();
+            motion->runs(y, c.to.left(), c.to.right(), [&](int x0, int x1, uchar kind) {
+                if (kind == FisheyeMotion::kShows)
+                    for (int x = x0; x <= x1; ++x)
+                        line[x] = row + columns[x];
+            });
         }
     return made;
 }
@@ -562,7 +569,7 @@ std::shared_ptr<const FisheyeMotion> FisheyeMapBuilder::motion()
         std::swap(open, reaching);
     }
     return std::make_shared<FisheyeMotion>(m_map.size, m_map.mount == 1, std::move(m_cells),
-                                           std::move(shown), std::move(shows));
+                                           std::move(shown), shows);
 }
 
 std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& source, int mount,
@@ -647,24 +654,25 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
     if (map->at.empty() && map->motion) {
         // The colours where the picture is not shown, then each cell's
         // pixels that show it, through its tables.
-        const std::vector<uchar>& kinds = map->motion->kinds();
+        const FisheyeMotion& motion = *map->motion;
         for (int y = 0; y < size.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            const uchar* kind = kinds.data() + size_t(y) * size_t(w);
-            for (int x = 0; x < w; ++x)
-                if (kind[x] != FisheyeMotion::kShows)
-                    line[x] = colours[kind[x]];
+            motion.runs(y, 0, w - 1, [&](int x0, int x1, uchar kind) {
+                if (kind != FisheyeMotion::kShows)
+                    std::fill(line + x0, line + x1 + 1, colours[kind]);
+            });
         }
         const int sw = source.width();
         for (const FisheyeMap::CellTables& c : map->cellTables)
             for (int y = c.to.top(); y <= c.to.bottom(); ++y) {
                 auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-                const uchar* kind = kinds.data() + size_t(y) * size_t(w);
                 const QRgb* from = pixels + size_t(c.rows[size_t(y - c.to.top())]) * size_t(sw);
                 const int* columns = c.columns.data() - c.to.left();
-                for (int x = c.to.left(); x <= c.to.right(); ++x)
-                    if (kind[x] == FisheyeMotion::kShows)
-                        line[x] = from[columns[x]];
+                motion.runs(y, c.to.left(), c.to.right(), [&](int x0, int x1, uchar kind) {
+                    if (kind == FisheyeMotion::kShows)
+                        for (int x = x0; x <= x1; ++x)
+                            line[x] = from[columns[x]];
+                });
             }
         return;
     }
@@ -971,13 +979,27 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
 }
 
 FisheyeMotion::FisheyeMotion(const QSize& size, bool upsideDown, std::vector<Cell> cells,
-                             QVector<QRect> shown, std::vector<uchar> shows)
+                             QVector<QRect> shown, const std::vector<uchar>& kinds)
     : m_size(size)
     , m_upsideDown(upsideDown)
     , m_cells(std::move(cells))
     , m_shown(std::move(shown))
-    , m_shows(std::move(shows))
 {
+    const int w = size.width();
+    m_rowFirst.reserve(size_t(size.height()) + 1);
+    for (int y = 0; y < size.height(); ++y) {
+        m_rowFirst.push_back(m_runs.size());
+        const uchar* row = kinds.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w;) {
+            int e = x + 1;
+            while (e < w && row[e] == row[x])
+                ++e;
+            m_runs.push_back({x, e, row[x]});
+            x = e;
+        }
+    }
+    m_rowFirst.push_back(m_runs.size());
+    m_runs.shrink_to_fit();
     static std::atomic<quint64> ids(0);
     m_id = ++ids;
 }
@@ -1037,14 +1059,13 @@ void FisheyeMotion::paint(QImage& look, qint64 ms) const
         return;
     MotionPartList laid;
     parts(ms, laid);
-    const int w = m_size.width();
     for (const MotionPart& m : qAsConst(laid))
         for (int y = m.rect.top(); y <= m.rect.bottom(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(look.scanLine(y));
-            const uchar* shows = m_shows.data() + size_t(y) * size_t(w);
-            for (int x = m.rect.left(); x <= m.rect.right(); ++x)
-                if (shows[x] == kShows)
-                    line[x] = m.colour;
+            runs(y, m.rect.left(), m.rect.right(), [&](int x0, int x1, uchar kind) {
+                if (kind == kShows)
+                    std::fill(line + x0, line + x1 + 1, m.colour);
+            });
         }
 }
 

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -77,12 +78,30 @@ public:
     // Paints the moving parts of ms over look, the layout of a still layer
     // of size(): the layout of the still layer with them drawn over it.
     void paint(QImage& look, qint64 ms) const;
-    // What each pixel of the layout is, a byte each, row by row: kShows
-    // where it shows the picture; otherwise 0 black, 1 the lens's rim, 2 a
-    // cell's frame.
+    // What each pixel of the layout is: kShows where it shows the picture;
+    // otherwise 0 black, 1 the lens's rim, 2 a cell's frame. Kept as runs of
+    // one kind along each row (a few a row, where a byte a pixel cost as
+    // much as a quarter of a picture).
     static constexpr uchar kShows = 3;
-    const std::vector<uchar>& kinds() const { return m_shows; }
+    struct KindRun
+    {
+        int start; // the run's first column
+        int end;   // the one after its last
+        uchar kind;
+    };
+    // Calls f(first, last, kind) for the runs of row y between columns
+    // first and last (inclusive), cut to them, left to right.
+    template<typename F> void runs(int y, int first, int last, F f) const
+    {
+        const KindRun* run = m_runs.data() + m_rowFirst[size_t(y)];
+        const KindRun* end = m_runs.data() + m_rowFirst[size_t(y) + 1];
+        for (; run != end && run->end <= first; ++run) {
+        }
+        for (; run != end && run->start <= last; ++run)
+            f(std::max(run->start, first), std::min(run->end - 1, last), run->kind);
+    }
 
+    // kinds: a byte a pixel, row by row.
     // How one cell shows the picture: the pixels of `to` show the columns
     // and rows of the picture (clamped to it; rows counted from the bottom
     // for a desk mount) the tables name. firstColumn[x]: the first of to's
@@ -94,7 +113,7 @@ public:
         std::vector<int> firstRow;    // of its height + 1
     };
     FisheyeMotion(const QSize& size, bool upsideDown, std::vector<Cell> cells, QVector<QRect> shown,
-                  std::vector<uchar> shows);
+                  const std::vector<uchar>& kinds);
 
 private:
     void add(const QRect& part, QRgb colour, MotionPartList* parts,
@@ -104,7 +123,8 @@ private:
     quint64 m_id = 0;
     std::vector<Cell> m_cells;
     QVector<QRect> m_shown;
-    std::vector<uchar> m_shows; // kinds()
+    std::vector<KindRun> m_runs;    // row by row
+    std::vector<size_t> m_rowFirst; // where each row's runs start in m_runs, and the end
 };
 
 } // namespace media
