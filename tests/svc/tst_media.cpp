@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QSettings>
@@ -234,6 +235,12 @@ void MediaTest::stopEndsThePicture()
     QCOMPARE(lib()->AvStopPlay(h), 0);
     lib()->WaitEventsDelivered();
     QCOMPARE(m_rec.events().size(), 2);
+
+    // A pane that never had its sound on leaves the sound devices alone:
+    // its stop once loaded the sound module and its libraries.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("libHalvernAudio"));
 }
 
 void MediaTest::panesKeepTheirOwnPictures()
