@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVector>
@@ -82,16 +83,21 @@ Switches contextSwitches(qint64 pid)
         QFile comm(dir + QStringLiteral("/comm"));
         if (comm.open(QIODevice::ReadOnly))
             t.name = QString::fromUtf8(comm.readAll().trimmed());
-        // Threads nobody named carry the program's name, as the GUI thread
-        // does: that one is told apart.
-        if (id.toLongLong() == pid)
-            t.name = QStringLiteral("(GUI thread)");
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:")
                 || line.startsWith("nonvoluntary_ctxt_switches:"))
                 t.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
         found.insert(id, t);
+    }
+    // Threads nobody named carry the program's name, as the GUI thread
+    // does: that one is told apart, and the others are marked unnamed.
+    const QString program = found.value(QString::number(pid)).name;
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        if (it.key().toLongLong() == pid)
+            it->name = QStringLiteral("(GUI thread)");
+        else if (it->name == program)
+            it->name = QStringLiteral("(unnamed)");
     }
     return found;
 }
@@ -116,12 +122,19 @@ void printWakeUpsByThread(const Switches& before, const Switches& after, double 
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     std::printf("wake-ups a second by thread (%d threads at the end):\n", int(after.size()));
+    QStringList still; // the names of the threads that did not wake
     for (const auto& o : order) {
-        if (o.first <= 0)
+        const int threads = byName.value(o.second).first;
+        if (o.first <= 0) {
+            still << (threads > 1 ? QStringLiteral("%1 (%2)").arg(o.second).arg(threads)
+                                  : o.second);
             continue;
-        std::printf("  %-20s %3d thread(s) %8.2f a second\n", qPrintable(o.second),
-                    byName.value(o.second).first, double(o.first) / seconds);
+        }
+        std::printf("  %-20s %3d thread(s) %8.2f a second\n", qPrintable(o.second), threads,
+                    double(o.first) / seconds);
     }
+    if (!still.isEmpty())
+        std::printf("  not woken: %s\n", qPrintable(still.join(QStringLiteral(", "))));
 }
 
 // Runs the client's event-less wait: reads its output, passes on what is not
