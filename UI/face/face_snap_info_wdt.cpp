@@ -84,6 +84,7 @@ QString SnapStateRule(const QString& rule, const QString& state)
 const char kWholeText[] = "wholeText";
 const char kShownText[] = "shownText";
 const char kElideMargin[] = "elideMargin";
+const char kMarkLabel[] = "markLabel";
 
 // The label's whole text cut at its right end to its width less the margin;
 // the whole text becomes the tool-tip when it was cut.
@@ -103,12 +104,17 @@ void ElideToWidth(QLabel* label)
 class ElideOnResize : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ElideOnResize(FaceSnapInfoWdt* card)
+        : QObject(card)
+        , m_card(card)
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange && watched->property(kMarkLabel).toBool())
+            m_card->ShareMarkRow();
         if (type == QEvent::Resize || type == QEvent::FontChange) {
             auto* label = qobject_cast<QLabel*>(watched);
             if (label && label->property(kShownText).isValid()
@@ -117,7 +123,28 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    FaceSnapInfoWdt* m_card;
 };
+
+// The whole text a label shows: its elided text's whole text, or its text.
+QString WholeTextOf(const QLabel* label)
+{
+    const QVariant shown = label->property(kShownText);
+    if (shown.isValid() && label->text() == shown.toString())
+        return label->property(kWholeText).toString();
+    return label->text();
+}
+
+// What a label needs to show a text whole (nothing for no text).
+int WidthFor(QLabel* label, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    label->ensurePolished();
+    return label->fontMetrics().horizontalAdvance(text) + 2;
+}
 
 // Sets a text cut at its right end to the label's width less the margin, and
 // again whenever the label's width changes.
@@ -175,8 +202,10 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
         LineIcon(line)->setObjectName(QLatin1String(iconNames[line - 1]));
         LineLabel(line)->installEventFilter(elide);
     }
-    ui->label_Mask->installEventFilter(elide);
-    ui->label_Temperature->installEventFilter(elide);
+    for (QLabel* mark : {ui->label_Mask, ui->label_Temperature, ui->label_C, ui->label_F}) {
+        mark->setProperty(kMarkLabel, true);
+        mark->installEventFilter(elide);
+    }
     SetPane(QStringLiteral("card"));
     ui->picFrame->setProperty("cardState", QStringLiteral("normal"));
 
@@ -371,10 +400,12 @@ void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
     // The marks are coloured words without a frame: each has its label's
     // whole width.
     const Temperature t = TemperatureOf(record.temperature, prevention, recordPage);
-    if (record.temperature == 0.0f)
+    if (record.temperature == 0.0f) {
         SetElided(ui->label_Temperature, t.text, 0);
-    else
+    } else {
         ui->label_Temperature->setText(t.text);
+        ui->label_Temperature->setToolTip(QString());
+    }
     ui->label_C->setVisible(t.celsiusSign);
     ui->label_F->setVisible(t.fahrenheitSign);
     const QString colour = Style(t.colourStyle);
@@ -382,8 +413,35 @@ void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
         SetSnapSheet(l, colour);
 
     const Mask m = MaskOf(record.mask, prevention, recordPage);
+    ui->label_Mask->setProperty(kWholeText, m.text);
+    ShareMarkRow();
     SetElided(ui->label_Mask, m.text, 0);
     SetSnapSheet(ui->label_Mask, Style(m.colourStyle));
+}
+
+void FaceSnapInfoWdt::ShareMarkRow()
+{
+    // The large cards' marks have fixed widths of their own.
+    if (ui->snapLabel->width() != kSmallPic.width())
+        return;
+    // Halves of the row cut "No mask" to "No m…" beside a temperature that
+    // needs half of its half: each mark takes what its text needs and half of
+    // what is left, neither more than the form's 60 pixels.
+    constexpr int kMost = 60;
+    const int row = kSmallPic.width();
+    const int mask = WidthFor(ui->label_Mask, ui->label_Mask->property(kWholeText).toString());
+    int temperature = WidthFor(ui->label_Temperature, WholeTextOf(ui->label_Temperature));
+    for (QLabel* sign : {ui->label_C, ui->label_F})
+        if (!sign->isHidden())
+            temperature += WidthFor(sign, sign->text());
+    int maskWidth = row / 2;
+    if (mask + temperature <= row)
+        maskWidth = mask + (row - mask - temperature) / 2;
+    else if (mask + temperature > 0)
+        maskWidth = row * mask / (mask + temperature);
+    maskWidth = qBound(row - kMost, maskWidth, kMost);
+    ui->frame_Mask->setFixedWidth(maskWidth);
+    ui->frame_Temperature->setFixedWidth(row - maskWidth);
 }
 
 void FaceSnapInfoWdt::FillCapturedColumn(const CFaceRecordLogInfo& record, int mode,
@@ -529,11 +587,17 @@ void FaceSnapInfoWdt::HideMarksFor(bool temperature, bool mask, bool withBlank)
     }
     if (!temperature) {
         ui->label_Temperature->clear();
+        ui->label_Temperature->setToolTip(QString());
         ui->label_C->hide();
         ui->label_F->hide();
     }
-    if (!mask)
+    if (!mask) {
         ui->label_Mask->clear();
+        ui->label_Mask->setToolTip(QString());
+        ui->label_Mask->setProperty(kWholeText, QString());
+    }
+    // The mark that stays takes the room the other left.
+    ShareMarkRow();
 }
 
 void FaceSnapInfoWdt::LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Place place,

@@ -80,6 +80,9 @@ public:
     QLabel* LineLabel(int line) const;
     // The unknown-person picture chosen by the last fill.
     QString UnknownPicture() const { return m_strUnknownPic; }
+    // Shares the row under a small card's face between the mask and the
+    // temperature by what their texts need; again at each new font.
+    void ShareMarkRow();
 
 signals:
     void sigBtnAddFaceToLibClick(CPicFile& picture);

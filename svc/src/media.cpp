@@ -594,9 +594,14 @@ int SvcMedia::AvPlayGetCapability(N_HWND hWnd, unsigned int* caps)
     PlayRegistry::instance().snapshot(hWnd, ctrl);
     if (!ctrl.playing)
         *caps = 0u;
-    else if (ctrl.state == PlayState::LIVE)
+    else if (ctrl.state == PlayState::LIVE) {
         *caps = ctrl.caps;
-    else
+        // While the channel's schedule alone records it there is nothing the
+        // pane can start (the centre records already) nor stop (the section
+        // is the schedule's to end): the pane offers neither.
+        if (!ctrl.centerRecord && scheduleRecords(ctrl.chnId))
+            *caps &= ~PANE_CAP_CENTRAL_RECORD;
+    } else
         *caps = ctrl.filePlay ? (kRecordedCaps & ~PANE_CAP_CLIP) : kRecordedCaps;
     return SvcErr::OK;
 }

@@ -189,9 +189,11 @@ public:
             {R"(^cut text: WallConfigDlg#.*WallCfgPane > frame > QLabel#label_textcolor ".*" is elided, whole only in its tool tip$)",
              "a screen cell of the wall dialog is the wall's width shared among its columns: "
              "the binding is shortened in its middle, which keeps the output's number"},
-            {R"(^cut text: .*(FaceSnapInfoWdt > picFrame > frame(Left|Right) > QLabel#CommonPropertyLabelColor|picFrame > frameLeft > frame_Mask > QLabel#label_Mask) ".*" is elided, whole only in its tool tip$)",
-             "a face capture card has the fixed size of the page's list of cards: its time, "
-             "name and mask texts are cut to their fields"},
+            {R"(^cut text: .*(FaceSnapInfoWdt > picFrame > frame(Left|Right) > QLabel#CommonPropertyLabelColor|picFrame > frameLeft > frame_(Mask > QLabel#label_Mask|Temperature > QLabel#label_Temperature)) ".*" is elided, whole only in its tool tip$)",
+             "a face capture card has the fixed size of the page's list of cards: its time and "
+             "name are cut to their fields, and its mask and temperature share the 100 pixels "
+             "under the face (at most 60 each), which two \"Unknown\" of a record page overrun "
+             "in English"},
             {R"(^cut text: .*frameExpand > oSearchEdit > SearchFrame > SearchEditBox#lineEdit ".*, whole only in its tool tip$)",
              "the search box's hint (not the operator's words) in the narrow device panel of "
              "the alarm control panels page"},

@@ -6,6 +6,7 @@
 
 #include "face/face_snap_info_wdt.h"
 #include "imports/custom_label.h"
+#include "login/login_dlg.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
@@ -637,6 +638,90 @@ private slots:
         QCOMPARE(value->text(), QStringLiteral("37.5"));
         card.SetTemperatureUnit(false);
         QCOMPARE(value->text(), QStringLiteral("99.5"));
+    }
+
+    // The mask and temperature marks share the 100 pixels under the face.
+    // Beside a measured temperature either mask text reads whole, in either
+    // language and skin (halves of the row cut "No mask" to "No m…"). A
+    // record page's small card says "Unknown" for a temperature not taken,
+    // and in English two such words are wider than the row the form fixes:
+    // there a mark is cut with its whole text in its tool tip, as the walks
+    // allow on this card.
+    void marksReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<float>("temperature");
+        QTest::addColumn<bool>("fits");
+        for (const char* language : {"Eng", "Chs"})
+            for (const char* sheet : {"style_white.qss", "style_black.qss"}) {
+                const QByteArray row = QByteArray(language) + ' ' + sheet;
+                const bool chinese = QByteArray(language) == "Chs";
+                QTest::newRow(row + " live no mask")
+                    << language << sheet << 0 << 1 << 36.7f << true;
+                QTest::newRow(row + " live mask hot")
+                    << language << sheet << 0 << 2 << 38.9f << true;
+                QTest::newRow(row + " page no mask")
+                    << language << sheet << 2 << 1 << 37.1f << true;
+                QTest::newRow(row + " page mask unknown")
+                    << language << sheet << 2 << 2 << 0.0f << true;
+                QTest::newRow(row + " page all unknown")
+                    << language << sheet << 2 << 0 << 0.0f << chinese;
+            }
+    }
+
+    void marksReadWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, sheet);
+        QFETCH(int, mode);
+        QFETCH(int, mask);
+        QFETCH(float, temperature);
+        QFETCH(bool, fits);
+        CPreventionParam p;
+        p.maskDetection = 1;
+        p.temperatureDetection = 1;
+        p.temperatureUnit = 1;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+        installTranslation(language);
+        QWidget area;
+        area.setStyleSheet(HalvernTest::skinSheet(sheet));
+        auto* layout = new QGridLayout(&area);
+        auto* card = new FaceSnapInfoWdt(&area);
+        layout->addWidget(card, 0, 0);
+        CFaceRecordLogInfo r = record(0);
+        r.mask = mask;
+        r.temperature = temperature;
+        card->SetSnapInfo(r, mode);
+        area.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&area);
+        auto* maskLabel = HalvernTest::child<QLabel>(card, "label_Mask");
+        auto* value = HalvernTest::child<QLabel>(card, "label_Temperature");
+        const QString maskText = whole(maskLabel);
+        installTranslation(QStringLiteral("Eng"));
+        QVERIFY(exposed);
+        // The Chinese row shows the Chinese text.
+        QVERIFY2((language == QLatin1String("Eng")) == (maskText.at(0).unicode() < 0x80),
+                 qPrintable(maskText));
+        QVERIFY(!whole(value).isEmpty());
+        for (QLabel* l : {maskLabel, value, HalvernTest::child<QLabel>(card, "label_C")}) {
+            const QString cut = HalvernTest::cutLabel(l);
+            if (fits)
+                QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            else
+                QVERIFY2(cut.isEmpty() || HalvernTest::FrameWalk::allowedOut({cut}).isEmpty(),
+                         qPrintable(cut));
+        }
+        // Side by side under the face, inside its column.
+        const QRect column = HalvernTest::child<QWidget>(card, "snapLabel")->geometry();
+        const QRect m = HalvernTest::child<QWidget>(card, "frame_Mask")->geometry();
+        const QRect t = HalvernTest::child<QWidget>(card, "frame_Temperature")->geometry();
+        QVERIFY2(
+            m.left() >= column.left() && t.right() <= column.right() && m.right() < t.left(),
+            qPrintable(
+                QStringLiteral("%1 + %2 in %3").arg(m.width()).arg(t.width()).arg(column.width())));
     }
 
     void longChannelIsCut()

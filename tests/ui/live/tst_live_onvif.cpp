@@ -854,8 +854,10 @@ private slots:
 
     // The pane's record mark follows the schedule's recording of what it
     // shows as it follows one started from the pane. Stopping the pane's own
-    // leaves the schedule's, and its mark; the schedule's is not the pane's
-    // to stop. While the camera is away no piece is written and no mark
+    // leaves the schedule's, and its mark; while the schedule alone records,
+    // the menu offers neither a start (the centre records already) nor a
+    // stop (the section is the schedule's to end), and offers the start
+    // again once the section is over. While the camera is away no piece is written and no mark
     // shows; the section cut off on the page takes the mark away. The two
     // recordings at once are one: a single piece at a time, the pieces one
     // after the other, none over another's time (which the timeline showed
@@ -905,11 +907,7 @@ private slots:
         QCOMPARE(popText(), QStringLiteral("Central recording stopped."));
         QTRY_COMPARE(written(), 1);
         QTRY_VERIFY(marked());
-        QCOMPARE(offered(), QStringLiteral("Stop Central Recording"));
-        HalvernTest::resetPop(&host);
-        act->trigger();
-        QCOMPARE(popText(), QStringLiteral("Function not supported."));
-        QVERIFY(marked());
+        QTRY_COMPARE(offered(), QString());
         QCOMPARE(written(), 1);
         QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 1);
 
@@ -921,6 +919,7 @@ private slots:
         QVERIFY2(server->start(server->port()), server->errors().constData());
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 30000);
         QTRY_VERIFY2_WITH_TIMEOUT(written() == 1 && marked(), qPrintable(streamLogLines()), 60000);
+        QTRY_COMPARE(offered(), QString());
 
         page.EnableCheck()->CheckBox()->click();
         page.SaveButton()->click();
