@@ -54,15 +54,6 @@ int wallStreamForLayout(int layout)
     return stream;
 }
 
-// The 16-pixel status icon of a pane strip.
-QString wallStatusIconStyle(const char* picture)
-{
-    return QStringLiteral("QLabel{max-height:16px; min-height:16px; min-width:16px; "
-                          "max-width:16px; background-image: url(%1); color: #FFFFFF; "
-                          "border:0px;}")
-        .arg(QLatin1String(picture));
-}
-
 // Setting a style sheet polishes the widget and its children again even when
 // the text is the same; a wall of 64 panes refreshed by every scene event
 // would spend its GUI thread on that.
@@ -642,7 +633,6 @@ void WallPane::ClearChannel()
 
 void WallPane::RefreshStatusIcons()
 {
-    QLabel* status = m_stateStrip->labelStatus;
     const int type = m_info.nPlayType;
     const char* picture = nullptr;
     if (m_sequence)
@@ -654,7 +644,7 @@ void WallPane::RefreshStatusIcons()
     if (!picture)
         ClosePreview();
     if (picture) {
-        wallPaneSetStyle(status, wallStatusIconStyle(picture));
+        m_stateStrip->SetStatusPicture(QLatin1String(picture));
         wallPaneSetStyle(m_stateStrip,
                          type == 4 && !m_sequence
                              ? QStringLiteral("QFrame{background: transparent;border: 0px;}")
@@ -682,13 +672,16 @@ void WallPane::PlaceStatus()
     // is room: one of 16 px ran past the pane's bottom edge.
     const int side = std::clamp(height() - 2, 1, 16);
     const int top = std::clamp(m_topInset + 1, 1, std::max(1, height() - side - 1));
-    m_closeStrip->btnClose->setFixedSize(side, side);
+    m_closeStrip->SetItemSide(side);
     m_closeStrip->ShowItems(close, false, false, false);
-    m_closeStrip->resize(m_closeStrip->width() - 16 + side, side);
     m_closeStrip->setVisible(close);
     m_closeStrip->move(width() - m_closeStrip->width(), top);
     const int x = close ? m_closeStrip->x() : width();
-    m_stateStrip->move(x - m_stateStrip->width() - 1, m_topInset + 2);
+    // The marks beside it likewise: 16 px marks 2 px down ran past the
+    // bottom of a pane lower than 18 px.
+    m_stateStrip->SetItemSide(side);
+    m_stateStrip->move(x - m_stateStrip->width() - 1,
+                       std::clamp(m_topInset + 2, 1, std::max(1, height() - side)));
     m_stateStrip->raise();
     m_closeStrip->raise();
     if (m_preview && !m_preview->isHidden())

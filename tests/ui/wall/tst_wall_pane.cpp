@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -221,6 +222,77 @@ private slots:
         strip->btnClose->click();
         QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
         QCOMPARE(paneInLibrary(m_kv, wnd, 1).nPlayType, 0);
+        stopAll(canvas);
+    }
+
+    // A playing pane's play status mark lies inside the pane at every
+    // height (a screen of a wall of 36 rows is 13 px high), beside the close
+    // button the pointer brings, and shows the whole picture scaled to its
+    // side: a 16 px mark 2 px down ran past a low pane's bottom edge.
+    void statusMarkFitsThePane_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("13 px") << 13;
+        QTest::newRow("17 px") << 17;
+        QTest::newRow("40 px") << 40;
+    }
+    void statusMarkFitsThePane()
+    {
+        QFETCH(int, height);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 1, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
+        pane->resize(80, height);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(pane, &enter);
+        WallPaneStatus* strip = pane->StateStrip();
+        QLabel* mark = strip->labelStatus;
+        QTRY_VERIFY(mark->isVisibleTo(pane));
+        const QRect shown(mark->mapTo(pane, QPoint(0, 0)), mark->size());
+        const QRect close = pane->CloseStrip()->geometry();
+        QVERIFY2(pane->rect().contains(strip->geometry()) && pane->rect().contains(shown)
+                     && !shown.intersects(close),
+                 qPrintable(QStringLiteral("a %1 x %2 mark at %3, %4 in a %5 x %6 pane")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(pane->width())
+                                .arg(pane->height())));
+        const int side = qMin(16, height - 2);
+        QCOMPARE(shown.size(), QSize(side, side));
+        // The mark shows the live picture whole: its coloured pixels reach
+        // as far across and down as the picture's own, scaled to the side.
+        const QImage icon = QImage(QStringLiteral(":/piccommon/status/wall-live-status.png"))
+                                .scaled(side, side, Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+        QVERIFY(!icon.isNull());
+        const auto extent = [](const QImage& image, QRgb ground) {
+            QRect r;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    if (qAlpha(c) > 128 && qAbs(qGray(c) - qGray(ground)) > 40)
+                        r |= QRect(x, y, 1, 1);
+                }
+            return r;
+        };
+        const QRect want = extent(icon.convertToFormat(QImage::Format_ARGB32), qRgb(0, 0, 0));
+        QPixmap ground(mark->size());
+        ground.fill(Qt::black);
+        {
+            QPainter painter(&ground);
+            mark->render(&painter);
+        }
+        const QRect got = extent(ground.toImage(), qRgb(0, 0, 0));
+        QVERIFY2(qAbs(got.width() - want.width()) <= 2 && qAbs(got.height() - want.height()) <= 2,
+                 qPrintable(QStringLiteral("%1 x %2 of the picture drawn, %3 x %4 wanted")
+                                .arg(got.width())
+                                .arg(got.height())
+                                .arg(want.width())
+                                .arg(want.height())));
         stopAll(canvas);
     }
 
