@@ -21,9 +21,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
+#include <QRectF>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,11 +48,39 @@ QString insertBeforeSuffix(const QString& path, const QString& part)
     return dot < 0 ? path + part : path.left(dot) + part + path.mid(dot);
 }
 
+// The part of a picture of pw x ph pixels that a zoom rectangle of the
+// pane's video area (w x h) shows. Stretched, the picture fills the area;
+// kept to its ratio (Scale), it lies in the middle at its own proportions and what the zoom
+// takes in beside it is the pane's ground, not the picture (the whole area
+// read as the picture framed a part the pane never showed, and enlarged it
+// out of its proportions).
+QRect zoomedCrop(int pw, int ph, int w, int h, const QRect& zoom, bool keepsRatio)
+{
+    if (!keepsRatio)
+        return QRect(pw * zoom.left() / w, ph * zoom.top() / h,
+                     (zoom.right() - zoom.left() + 1) * pw / w,
+                     (zoom.bottom() - zoom.top() + 1) * ph / h);
+    const double s = std::min(double(w) / pw, double(h) / ph);
+    const QRectF laid((w - pw * s) / 2, (h - ph * s) / 2, pw * s, ph * s);
+    const QRectF shown = QRectF(zoom.left(), zoom.top(), zoom.right() - zoom.left() + 1,
+                                zoom.bottom() - zoom.top() + 1)
+                             .intersected(laid);
+    if (shown.isEmpty())
+        return QRect();
+    const QRectF part((shown.x() - laid.x()) / s, (shown.y() - laid.y()) / s, shown.width() / s,
+                      shown.height() / s);
+    return QRect(qRound(part.left()), qRound(part.top()), qRound(part.width()),
+                 qRound(part.height()))
+        .intersected(QRect(0, 0, pw, ph));
+}
+
 // A snapshot taken while digitally zoomed: the whole picture with the zoomed
 // part framed in yellow, and that part enlarged to the full height beside
-// it. area is the size of the pane's video area, zoom the part shown in it.
-// The file stays as the library wrote it when any of this cannot be done.
-void composeZoomedSnapshot(const QString& path, const QSize& area, const QRect& zoom)
+// it. area is the size of the pane's video area, zoom the part shown in it,
+// keepsRatio whether the pane keeps the picture's proportions. The file stays as
+// the library wrote it when any of this cannot be done.
+void composeZoomedSnapshot(const QString& path, const QSize& area, const QRect& zoom,
+                           bool keepsRatio)
 {
     QImage full(path);
     const int w = area.width();
@@ -58,9 +89,7 @@ void composeZoomedSnapshot(const QString& path, const QSize& area, const QRect& 
         return;
     const int pw = full.width();
     const int ph = full.height();
-    const QRect crop(pw * zoom.left() / w, ph * zoom.top() / h,
-                     (zoom.right() - zoom.left() + 1) * pw / w,
-                     (zoom.bottom() - zoom.top() + 1) * ph / h);
+    const QRect crop = zoomedCrop(pw, ph, w, h, zoom, keepsRatio);
     const QImage part = full.copy(crop);
     if (part.height() == 0 || part.width() == 0)
         return;
@@ -194,7 +223,8 @@ void PaneCapture::Snap()
         return;
     }
     if (area == VIDEO_AREA_ZOOMED)
-        composeZoomedSnapshot(path, Tools().videoArea->size(), Tools().ptz->GetZoomRect());
+        composeZoomedSnapshot(path, Tools().videoArea->size(), Tools().ptz->GetZoomRect(),
+                              m_pane.Status().nDisplayRatio == 1);
     emit snap_finished(path);
     // A dewarped fisheye view: the library wrote the dewarped picture too.
     if (m_pane.Status().nMouseMode == kMouseFisheye) {

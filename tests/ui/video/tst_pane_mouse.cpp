@@ -427,12 +427,20 @@ private slots:
         // about as wide as the picture (integer steps take a few pixels).
         QCOMPARE(shot.height(), h);
         QVERIFY2(qAbs(shot.width() - 2 * w) <= 8, qPrintable(QString::number(shot.width())));
-        // The frame's left edge: x = w * 100 / 640, half-way down the part.
-        const QColor edge = shot.pixelColor(w * 100 / 640, h * 95 / 360);
-        // JPEG spreads the thin line's colour: yellow, not exactly (255, 255, 0).
-        QVERIFY2(edge.red() > 200 && edge.green() > 200
-                     && edge.blue() < qMin(edge.red(), edge.green()) - 60,
-                 qPrintable(edge.name()));
+        // The frame's left edge: about x = w * 100 / 640 (the pane's frame
+        // leaves the picture a pixel of ground at each side), half-way down
+        // the part. JPEG spreads the thin line's colour: yellow, not exactly
+        // (255, 255, 0).
+        QStringList colours;
+        bool framed = false;
+        for (int x = w * 100 / 640 - 4; x <= w * 100 / 640 + 4; ++x) {
+            const QColor edge = shot.pixelColor(x, h * 95 / 360);
+            framed = framed
+                     || (edge.red() > 200 && edge.green() > 200
+                         && edge.blue() < qMin(edge.red(), edge.green()) - 60);
+            colours << edge.name();
+        }
+        QVERIFY2(framed, qPrintable(colours.join(' ')));
 
         // Off again: the whole picture, mode 0.
         pane->RefreshPlayStatus(-1);
@@ -501,6 +509,85 @@ private slots:
         const QRect zoomed = HalvernTest::pictureInside(after);
         QCOMPARE(zoomed.width(), after.width());
         QCOMPARE(zoomed.bottom(), after.height() - 1);
+
+        pane->RefreshPlayStatus(-1);
+        pane->onClickZoom();
+        QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
+    }
+
+    // A snapshot taken while zoomed into the middle of a square pane frames
+    // in the whole picture the part the pane shows and puts that part,
+    // enlarged at its own proportions, beside it. In Scale the 16:9 picture
+    // lies between bands of the pane's ground, so the part is where the
+    // zoom meets the picture on screen (read as the whole picture, the zoom
+    // framed rows above what the pane showed and stretched them).
+    void zoomedSnapshotIsTheShownPart_data()
+    {
+        QTest::addColumn<bool>("scale");
+        QTest::newRow("Scale") << true;
+        QTest::newRow("Stretch") << false;
+    }
+
+    void zoomedSnapshotIsTheShownPart()
+    {
+        QFETCH(bool, scale);
+        auto pane = playingPane(fixed, 0, QSize(480, 480));
+        if (scale)
+            pane->onScale();
+        else
+            pane->OnStretch();
+        VideoPtzManager* m = pane->GetPtzManager();
+        QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
+        const QImage before = picture(pane.get());
+        const QRect laid = HalvernTest::pictureInside(before);
+        QVERIFY(!laid.isEmpty());
+
+        pane->onClickZoom();
+        QTRY_VERIFY(m->GetDisplayRect().width() > 0);
+        const QRect d = m->GetDisplayRect();
+        const QPoint quarter(d.width() / 4, d.height() / 4);
+        m->OnMousePress(d.topLeft() + quarter);
+        m->OnMouseMove(d.center());
+        m->OnMouseRelease(d.center() + quarter);
+        tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        QCOMPARE(mode, VIDEO_AREA_ZOOMED);
+        const QRect zoom = m->GetZoomRect();
+
+        QStringList snaps;
+        connect(pane.get(), &VideoPlay::snap_finished, this, [&](QString& path) { snaps << path; });
+        pane->Snap();
+        QCOMPARE(snaps.size(), 1);
+        int w = 0;
+        int h = 0;
+        QCOMPARE(lib()->AvVideoGetPictureSize(pane->GetHwnd(), w, h), 0);
+        const QImage shot(snaps.first());
+        QCOMPARE(shot.height(), h);
+
+        // The part of the picture the zoom takes in on screen, in the
+        // picture's pixels.
+        const QRect seen = zoom & laid;
+        const double sx = double(w) / laid.width();
+        const double sy = double(h) / laid.height();
+        const QRectF part((seen.left() - laid.left()) * sx, (seen.top() - laid.top()) * sy,
+                          seen.width() * sx, seen.height() * sy);
+        const int enlarged = qRound(part.width() * h / part.height());
+        QVERIFY2(
+            qAbs(shot.width() - (w + enlarged)) <= 6,
+            qPrintable(
+                QStringLiteral("%1 wide, %2 + %3 wanted").arg(shot.width()).arg(w).arg(enlarged)));
+        // The frame's top edge, half-way across the part: a line 2 px wide
+        // that JPEG spreads (yellow, not exactly 255, 255, 0).
+        QStringList colours;
+        bool framed = false;
+        for (int y = qRound(part.top()) - 2; y <= qRound(part.top()) + 2; ++y) {
+            const QColor edge = shot.pixelColor(qRound(part.center().x()), qBound(0, y, h - 1));
+            framed = framed
+                     || (edge.red() > 200 && edge.green() > 200
+                         && edge.blue() < qMin(edge.red(), edge.green()) - 60);
+            colours << edge.name();
+        }
+        QVERIFY2(framed, qPrintable(colours.join(' ')));
 
         pane->RefreshPlayStatus(-1);
         pane->onClickZoom();
