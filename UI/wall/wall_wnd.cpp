@@ -82,7 +82,11 @@ QPushButton* WallCfgPane::CloseButton() const
 
 void WallCfgPane::PlaceStatusStrip()
 {
-    m_status->setGeometry(width() - 17, 1, 16, 16);
+    // A cell lower than the close button (a wall of many rows) gets a
+    // button as high as it has room for: one of 16 px ran past its bottom.
+    const int side = std::clamp(height() - 2, 1, 16);
+    m_status->SetItemSide(side);
+    m_status->setGeometry(width() - side - 1, 1, side, side);
 }
 
 void WallCfgPane::UpdateStyle()

@@ -331,6 +331,53 @@ private slots:
         QCOMPARE(lib()->VideoWallDelWall(items), 0);
     }
 
+    // The pointer on a bound cell shows its close button inside the cell,
+    // in the low cells of a wall of many rows too (a 36-row wall's are 13 px
+    // high at the main window's size), and the button unbinds the screen.
+    void closeButtonFitsTheCell_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::newRow("13 px") << 13;
+        QTest::newRow("17 px") << 17;
+        QTest::newRow("40 px") << 40;
+    }
+    void closeButtonFitsTheCell()
+    {
+        QFETCH(int, height);
+        CVideoWallInfo kv;
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, kv), 0);
+        CVideoWallInfo wall = kv;
+        wall.nRows = 36;
+        wall.nCols = 3;
+        wall.mapBind.clear();
+        wall.mapBind[1] = kv.mapBind[1];
+        WallWnd grid;
+        grid.SetWall(wall);
+        grid.resize(300, 36 * height);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        WallCfgPane* cell = grid.Pane(0, 0);
+        QVERIFY(cell && cell->IsBound());
+        QTRY_VERIFY(qAbs(cell->height() - height) <= 2);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(cell, &enter);
+        QPushButton* close = cell->CloseButton();
+        QVERIFY(close->isVisibleTo(cell));
+        const QRect button(close->mapTo(cell, QPoint(0, 0)), close->size());
+        QVERIFY2(cell->rect().contains(button),
+                 qPrintable(QStringLiteral("a %1 x %2 button at %3, %4 in a %5 x %6 cell")
+                                .arg(button.width())
+                                .arg(button.height())
+                                .arg(button.x())
+                                .arg(button.y())
+                                .arg(cell->width())
+                                .arg(cell->height())));
+        QCOMPARE(button.height(), qMin(16, cell->height() - 2));
+        close->click();
+        QVERIFY(!cell->IsBound());
+        QCOMPARE(cell->Text(), QStringLiteral("Not Bound"));
+    }
+
     // Sizes beyond the grid's 36 x 36 cells are cut before its table is touched.
     void oversizedWallIsCutToTheGrid()
     {
