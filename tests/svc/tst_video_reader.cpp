@@ -1,6 +1,8 @@
 // The pictures a video file reader hands out: their memory is written again
 // for later pictures once nobody holds them, never while a pane, another
-// thread or a list still holds one, and a picture outlives its reader.
+// thread or a list still holds one, and a picture outlives its reader. A
+// picture converted while it is decoded holds what converting it afterwards
+// gives, and memory given up is not written.
 
 #include "media/ffmpeg_lib.h"
 #include "media/video_file.h"
@@ -39,6 +41,81 @@ QString writeVideoReaderFixture(const QString& name, int count, QSize size = QSi
             return QString();
     }
     return writer.close() == 0 ? path : QString();
+}
+
+// A video as cameras' encoders make them beside the library's own: the loop
+// filter on, and with bFrames B-frames, so that pictures come out of the
+// decoder in another order than they go in. Its pictures move, so that each
+// differs.
+QString writeFilteredFixture(const QString& name, int count, QSize size, int bFrames)
+{
+    using svc::media::ffmpeg;
+    const QString path = HalvernTest::dataDir() + name;
+    const QByteArray file = QFile::encodeName(path);
+    const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name("libx264");
+    AVFormatContext* out = nullptr;
+    if (!codec
+        || ffmpeg().avformat_alloc_output_context2(&out, nullptr, "mp4", file.constData()) < 0)
+        return QString();
+    AVCodecContext* enc = ffmpeg().avcodec_alloc_context3(codec);
+    enc->width = size.width();
+    enc->height = size.height();
+    enc->time_base = AVRational{1, 10};
+    enc->framerate = AVRational{10, 1};
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->gop_size = 10;
+    enc->max_b_frames = bFrames;
+    enc->thread_count = 1;
+    enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    ffmpeg().av_opt_set(enc->priv_data, "preset", "veryfast", 0);
+    bool ok = ffmpeg().avcodec_open2(enc, codec, nullptr) >= 0;
+    AVStream* stream = ok ? ffmpeg().avformat_new_stream(out, nullptr) : nullptr;
+    ok = stream && ffmpeg().avcodec_parameters_from_context(stream->codecpar, enc) >= 0;
+    if (ok) {
+        stream->time_base = enc->time_base;
+        ok = ffmpeg().avio_open(&out->pb, file.constData(), AVIO_FLAG_WRITE) >= 0
+             && ffmpeg().avformat_write_header(out, nullptr) >= 0;
+    }
+    AVFrame* frame = ffmpeg().av_frame_alloc();
+    AVPacket* packet = ffmpeg().av_packet_alloc();
+    frame->format = enc->pix_fmt;
+    frame->width = enc->width;
+    frame->height = enc->height;
+    ok = ok && ffmpeg().av_frame_get_buffer(frame, 0) >= 0;
+    const auto drain = [&] {
+        while (ffmpeg().avcodec_receive_packet(enc, packet) == 0) {
+            ffmpeg().av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            ok = ok && ffmpeg().av_interleaved_write_frame(out, packet) >= 0;
+        }
+    };
+    for (int i = 0; ok && i <= count; ++i) {
+        if (i == count) {
+            ffmpeg().avcodec_send_frame(enc, nullptr);
+            drain();
+            break;
+        }
+        ok = ffmpeg().av_frame_make_writable(frame) >= 0;
+        for (int p = 0; ok && p < 3; ++p) {
+            const int w = p ? size.width() / 2 : size.width();
+            const int h = p ? size.height() / 2 : size.height();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    frame->data[p][y * frame->linesize[p] + x] = uint8_t(
+                        p ? 128 + ((x + i * 3) % 40) - 20 * p + (y % 16)
+                          : ((x + 2 * i) * 5 / (1 + y % 7) + y * 3 + i * 11) % 220 + 16);
+        }
+        frame->pts = i;
+        ok = ok && ffmpeg().avcodec_send_frame(enc, frame) >= 0;
+        drain();
+    }
+    ok = ok && ffmpeg().av_write_trailer(out) >= 0;
+    ffmpeg().av_packet_free(&packet);
+    ffmpeg().av_frame_free(&frame);
+    ffmpeg().avcodec_free_context(&enc);
+    ffmpeg().avio_closep(&out->pb);
+    ffmpeg().avformat_free_context(out);
+    return ok ? path : QString();
 }
 
 // The mean difference of a channel over the rows [from, to), 0 to 255.
@@ -81,15 +158,24 @@ private slots:
     void aReaderOpenedAgainScalesTheNewFile();
     void picturesConvertedIntoGivenMemory_data();
     void picturesConvertedIntoGivenMemory();
+    void picturesConvertedWhileDecoded_data();
+    void picturesConvertedWhileDecoded();
+    void memoryGivenUpIsNotWritten();
 
 private:
     QString m_file;
+    QString m_filtered;
+    QString m_reordered;
 };
 
 void VideoReaderTest::initTestCase()
 {
     m_file = writeVideoReaderFixture(QStringLiteral("pictures.mp4"), 40);
     QVERIFY(!m_file.isEmpty());
+    m_filtered = writeFilteredFixture(QStringLiteral("filtered.mp4"), 30, QSize(352, 198), 0);
+    m_reordered = writeFilteredFixture(QStringLiteral("reordered.mp4"), 30, QSize(352, 198), 2);
+    QVERIFY(!m_filtered.isEmpty());
+    QVERIFY(!m_reordered.isEmpty());
 }
 
 void VideoReaderTest::heldPicturesKeepTheirPixels_data()
@@ -393,6 +479,110 @@ void VideoReaderTest::picturesConvertedIntoGivenMemory()
         QVERIFY(!into.pictureInto(tightPicture));
     VideoReader closed;
     QVERIFY(!closed.pictureInto(target));
+}
+
+void VideoReaderTest::picturesConvertedWhileDecoded_data()
+{
+    QTest::addColumn<int>("kind"); // 0: the library's own, 1: filtered, 2: and reordered
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("own size") << 0 << QSize(334, 190);
+    QTest::newRow("smaller, odd height and width") << 0 << QSize(201, 113);
+    QTest::newRow("less than half, by areas") << 0 << QSize(111, 63);
+    QTest::newRow("larger, odd height") << 0 << QSize(416, 233);
+    QTest::newRow("loop filter, smaller") << 1 << QSize(219, 123);
+    QTest::newRow("loop filter, by areas") << 1 << QSize(97, 55);
+    QTest::newRow("loop filter, larger") << 1 << QSize(500, 281);
+    QTest::newRow("loop filter and B-frames, smaller") << 2 << QSize(219, 123);
+    QTest::newRow("loop filter and B-frames, by areas") << 2 << QSize(97, 55);
+}
+
+// A picture converted while it is decoded holds what converting it after
+// the decode gives, to the last pixel, picture after picture and after a
+// seek. Where the pictures come out in the order they go in, the memory
+// holds the picture once decode() returns, before pictureInto() is asked;
+// where they do not (B-frames), pictureInto() still gives the right one.
+void VideoReaderTest::picturesConvertedWhileDecoded()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    const bool reordered = kind == 2;
+    const QString file = kind == 0 ? m_file : reordered ? m_reordered : m_filtered;
+    VideoReader into;
+    VideoReader own;
+    QCOMPARE(into.open(file), 0);
+    QCOMPARE(own.open(file), 0);
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(size, bytesPerLine, bytes);
+    std::vector<uchar> memory(bytes, 0);
+    QImage target(memory.data(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+    double at = 0;
+    double at2 = 0;
+    // The decoder leaves the loop filter out by the size drawn, known once
+    // a picture is drawn: both drawn once at it and back to the start.
+    for (VideoReader* reader : {&into, &own}) {
+        QVERIFY(reader->decode(at));
+        QVERIFY(!reader->picture(size).isNull());
+        QCOMPARE(reader->seek(0), 0);
+    }
+    int madeWhileDecoded = 0;
+    QImage previous;
+    for (int i = 0; i < 24; ++i) {
+        if (i == 12) {
+            // Sought: the pictures up to the time are decoded only.
+            QCOMPARE(into.seek(1.5), 0);
+            QCOMPARE(own.seek(1.5), 0);
+        }
+        std::fill(memory.begin(), memory.end(), uchar(0x5A));
+        into.convertWhileDecoding(memory.data(), bytesPerLine, size);
+        QVERIFY(into.decode(at));
+        QVERIFY(own.decode(at2));
+        QCOMPARE(at, at2);
+        const QImage reference = own.picture(size);
+        if (target == reference)
+            ++madeWhileDecoded;
+        QVERIFY(into.pictureInto(target));
+        QCOMPARE(target.constBits(), memory.data());
+        QVERIFY2(target == reference, qPrintable(QStringLiteral("picture %1").arg(i)));
+        if (!previous.isNull())
+            QVERIFY(target != previous);
+        previous = target.copy();
+    }
+    // All but the first picture after a seek where nothing comes out of
+    // order; a picture or none where the decoder holds them back.
+    if (reordered)
+        QVERIFY2(madeWhileDecoded <= 2, qPrintable(QString::number(madeWhileDecoded)));
+    else
+        QVERIFY2(madeWhileDecoded >= 22, qPrintable(QString::number(madeWhileDecoded)));
+}
+
+// The memory given serves the next picture decoded only: neither the
+// pictures after it, nor any once it is taken back, write into it.
+void VideoReaderTest::memoryGivenUpIsNotWritten()
+{
+    const QSize size(201, 113);
+    VideoReader reader;
+    QCOMPARE(reader.open(m_file), 0);
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(size, bytesPerLine, bytes);
+    const std::vector<uchar> untouched(bytes, 0xC3);
+    std::vector<uchar> memory = untouched;
+    double at = 0;
+    reader.convertWhileDecoding(memory.data(), bytesPerLine, size);
+    QVERIFY(reader.decode(at));
+    QVERIFY(memory != untouched); // the picture went there
+    memory = untouched;
+    QVERIFY(reader.decode(at)); // not given again
+    QVERIFY(memory == untouched);
+    reader.convertWhileDecoding(memory.data(), bytesPerLine, size);
+    reader.convertWhileDecoding(nullptr, 0, QSize()); // taken back
+    QVERIFY(reader.decode(at));
+    QVERIFY(memory == untouched);
+    // Laid out otherwise than the converter writes it: refused.
+    reader.convertWhileDecoding(memory.data(), size.width() * 4, size);
+    QVERIFY(reader.decode(at));
+    QVERIFY(memory == untouched);
 }
 
 HALVERN_TEST_MAIN(VideoReaderTest)

@@ -80,29 +80,67 @@ void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
         reader.prepareConversion(picture, size);
 }
 
+std::shared_ptr<SharedPicture>* PaneOutput::writablePicture(WindowPresenter& presenter,
+                                                            const QSize& size)
+{
+    std::shared_ptr<SharedPicture>* free = freePicture(presenter, size);
+    // The display may still be reading what was put last.
+    if (free && m_putPending && m_lastPut == free->get()) {
+        presenter.syncWait(m_putSync);
+        m_putPending = false;
+    }
+    return free;
+}
+
+QSize PaneOutput::drawnSize(const VideoReader& reader, quint32& window) const
+{
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    window = m_slot->window;
+    return pictureArea(m_slot->size, QSize(reader.width(), reader.height()), m_slot->stretch)
+        .size();
+}
+
+void PaneOutput::convertWhileDecoding(VideoReader& reader)
+{
+    m_decodingInto.reset();
+    quint32 window = 0;
+    const QSize size = drawnSize(reader, window);
+    const std::shared_ptr<WindowPresenter> presenter = window && !size.isEmpty()
+                                                           ? WindowPresenter::get()
+                                                           : nullptr;
+    std::shared_ptr<SharedPicture>* free = presenter ? writablePicture(*presenter, size) : nullptr;
+    const QImage image = free ? WindowPresenter::frameImage(*free) : QImage();
+    if (image.isNull()) {
+        reader.convertWhileDecoding(nullptr, 0, QSize());
+        return;
+    }
+    m_decodingInto = *free;
+    // Its own memory, which the image over it does not outlive.
+    reader.convertWhileDecoding(const_cast<uchar*>(image.constBits()), int(image.bytesPerLine()),
+                                image.size());
+}
+
 PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
 {
     Picture out;
-    QSize size;
     quint32 window = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_slot->mutex);
-        size = pictureArea(m_slot->size, QSize(reader.width(), reader.height()), m_slot->stretch)
-                   .size();
-        window = m_slot->window;
-    }
+    const QSize size = drawnSize(reader, window);
+    // The picture converted while it was decoded, unless the pane changed
+    // its size meanwhile; nothing is converted into it from here on.
+    std::shared_ptr<SharedPicture> decodedInto = std::move(m_decodingInto);
+    m_decodingInto.reset();
+    reader.convertWhileDecoding(nullptr, 0, QSize());
     if (size.isEmpty())
         return out;
     const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
     if (presenter) {
-        if (std::shared_ptr<SharedPicture>* free = freePicture(*presenter, size)) {
-            // The display may still be reading what was put last.
-            if (m_putPending && m_lastPut == free->get()) {
-                presenter->syncWait(m_putSync);
-                m_putPending = false;
-            }
-            out.image = WindowPresenter::frameImage(*free);
+        if (decodedInto && decodedInto->size() == size) {
+            out.frame = std::move(decodedInto);
+        } else if (std::shared_ptr<SharedPicture>* free = writablePicture(*presenter, size)) {
             out.frame = *free;
+        }
+        if (out.frame) {
+            out.image = WindowPresenter::frameImage(out.frame);
             if (!out.image.isNull() && reader.pictureInto(out.image))
                 return out;
             out = Picture();

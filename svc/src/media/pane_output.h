@@ -46,6 +46,11 @@ public:
     // library puts the pictures into the pane's window, so that putting it
     // copies nothing; else into the reader's own.
     Picture convert(VideoReader& reader);
+    // The reader's next picture converted while it is decoded, straight
+    // into the display's memory it will be put from (see convert()), where
+    // the library puts the pictures into the pane's window: for a play that
+    // shows every picture it decodes. convert() then finds it made.
+    void convertWhileDecoding(VideoReader& reader);
     // Makes ready, ahead of the first picture of the given size, what its
     // way to the pane needs (the display's memory at the pane's size, the
     // reader's conversion to it), so that the first picture decoded is
@@ -66,6 +71,10 @@ private:
     // A frame picture of the size that nothing else holds, made when there
     // is none (up to three); null when the display gives none.
     std::shared_ptr<SharedPicture>* freePicture(WindowPresenter& presenter, const QSize& size);
+    // The same, once the display has read it where it was put last.
+    std::shared_ptr<SharedPicture>* writablePicture(WindowPresenter& presenter, const QSize& size);
+    // The size the reader's pictures are drawn at, and the pane's window.
+    QSize drawnSize(const VideoReader& reader, quint32& window) const;
     bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
                        const PictureSpot& spot);
 
@@ -81,6 +90,9 @@ private:
     // read it until m_putSync is answered).
     std::vector<std::shared_ptr<SharedPicture>> m_framePictures;
     const SharedPicture* m_lastPut = nullptr;
+    // The one the reader converts its next picture into as it decodes it:
+    // kept from other uses until convert() takes it.
+    std::shared_ptr<SharedPicture> m_decodingInto;
 };
 
 } // namespace media

@@ -830,7 +830,26 @@ void PlanarScaler::prepare(int srcW, int srcH, int dstW, int dstH)
     m_dstH = dstH;
     m_byArea = byArea(srcW, srcH, dstW, dstH);
     if (m_byArea)
-        return prepareAreas(srcW, srcH, dstW, dstH);
+        prepareAreas(srcW, srcH, dstW, dstH);
+    else
+        prepareBlends(srcW, srcH, dstW, dstH);
+    // The luma rows each row of the result waits for: its own, and those
+    // over the chroma rows it takes (a chroma row lies over two).
+    const auto lastOf = [](const Taps& down, size_t at) {
+        return down.first[at] + down.offset[at + 1] - down.offset[at] - 1;
+    };
+    m_rowsNeeded.assign(size_t(dstH), 0);
+    for (int y = 0; y < dstH; ++y) {
+        const size_t row = size_t(y);
+        const size_t c = row / 2;
+        const int luma = m_byArea ? lastOf(m_lumaDown, row) : m_lumaRows.second[row];
+        const int chroma = m_byArea ? lastOf(m_chromaDown, c) : m_chromaRows.second[c];
+        m_rowsNeeded[row] = std::min(srcH, std::max(luma + 1, 2 * chroma + 2));
+    }
+}
+
+void PlanarScaler::prepareBlends(int srcW, int srcH, int dstW, int dstH)
+{
     const int chromaW = (srcW + 1) / 2;
     const int chromaH = (srcH + 1) / 2;
     const int chromaOut = (dstW + 1) / 2;
@@ -876,7 +895,7 @@ void PlanarScaler::prepareAreas(int srcW, int srcH, int dstW, int dstH)
 }
 
 void PlanarScaler::scaleByArea(const uint8_t* const planes[3], const int strides[3], bool fullRange,
-                               uchar* dst, int dstStride, int written, Code code)
+                               uchar* dst, int dstStride, int written, Code code, int from, int to)
 {
     const PlanarScalerColours& colours = fullRange ? kPlanarScalerFull : kPlanarScalerLimited;
     const int chromaW = (m_srcW + 1) / 2;
@@ -890,10 +909,12 @@ void PlanarScaler::scaleByArea(const uint8_t* const planes[3], const int strides
         planarScalerSum(m_sourceRows.data(), down.weights.data() + down.offset[at], taps,
                         m_summed.data(), width, code);
     };
-    for (int y = 0; y < m_dstH; ++y) {
+    for (int y = from; y < to; ++y) {
         sumDown(0, m_lumaDown, size_t(y), m_srcW);
         planarScalerAcross(m_summed.data(), m_lumaAcross, m_outY.data(), code);
-        if (y % 2 == 0) {
+        // An odd row goes on with its even row's chroma, made again where
+        // it starts a run.
+        if (y % 2 == 0 || y == from) {
             for (int p = 1; p <= 2; ++p) {
                 sumDown(p, m_chromaDown, size_t(y / 2), chromaW);
                 planarScalerAcross(m_summed.data(), m_chromaAcross,
@@ -911,11 +932,25 @@ void PlanarScaler::scaleByArea(const uint8_t* const planes[3], const int strides
 bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], int srcW, int srcH,
                          bool fullRange, uchar* dst, int dstStride, int dstW, int dstH)
 {
+    int made = 0;
+    return scaleRows(planes, strides, srcW, srcH, fullRange, dst, dstStride, dstW, dstH, srcH, made)
+           && made == dstH;
+}
+
+bool PlanarScaler::scaleRows(const uint8_t* const planes[3], const int strides[3], int srcW,
+                             int srcH, bool fullRange, uchar* dst, int dstStride, int dstW,
+                             int dstH, int readyRows, int& made)
+{
     if (!takes(srcW, srcH, dstW, dstH) || !planes[0] || !planes[1] || !planes[2] || !dst
-        || dstStride < dstW * 4)
+        || dstStride < dstW * 4 || made < 0 || made > dstH)
         return false;
     if (srcW != m_srcW || srcH != m_srcH || dstW != m_dstW || dstH != m_dstH)
         prepare(srcW, srcH, dstW, dstH);
+    int to = made;
+    while (to < dstH && m_rowsNeeded[size_t(to)] <= readyRows)
+        ++to;
+    if (to == made)
+        return true;
     const Code code = PlanarScaler::code();
     const PlanarScalerColours& colours = fullRange ? kPlanarScalerFull : kPlanarScalerLimited;
     const int chromaW = (srcW + 1) / 2;
@@ -924,14 +959,14 @@ bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], i
     const int blocked = (dstW + kPlanarScalerBlock - 1) / kPlanarScalerBlock * kPlanarScalerBlock;
     const int written = dstStride >= blocked * 4 ? blocked : dstW;
     if (m_byArea)
-        scaleByArea(planes, strides, fullRange, dst, dstStride, written, code);
-    for (int y = 0; !m_byArea && y < dstH; ++y) {
+        scaleByArea(planes, strides, fullRange, dst, dstStride, written, code, made, to);
+    for (int y = made; !m_byArea && y < to; ++y) {
         const size_t row = size_t(y);
         planarScalerBlend(planes[0] + qsizetype(m_lumaRows.first[row]) * strides[0],
                           planes[0] + qsizetype(m_lumaRows.second[row]) * strides[0],
                           m_lumaRows.weight[row], m_rowY.data(), srcW, code);
         planarScalerRow(m_rowY.data(), m_lumaColumns, m_outY.data(), code);
-        if (y % 2 == 0) {
+        if (y % 2 == 0 || y == made) {
             const size_t c = row / 2;
             for (int p = 1; p <= 2; ++p) {
                 uint8_t* blended = p == 1 ? m_rowU.data() : m_rowV.data();
@@ -948,6 +983,7 @@ bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], i
                             reinterpret_cast<uint32_t*>(dst + qsizetype(y) * dstStride), written,
                             code);
     }
+    made = to;
 #if defined(HALVERN_PLANAR_SCALER_X86)
     // The rows stored past the cache are in memory before the picture is
     // handed on.

@@ -42,6 +42,17 @@ public:
     // False when takes() is false.
     bool scale(const uint8_t* const planes[3], const int strides[3], int srcW, int srcH,
                bool fullRange, uchar* dst, int dstStride, int dstW, int dstH);
+    // The same picture made a run of rows at a time, as a decoder finishes
+    // the rows of its planes from the top: the rows of the result from made
+    // on whose source rows lie within the first readyRows rows of luma (and
+    // the chroma rows under them), made now while those are in the cache;
+    // made is moved past them. Rows already made are not read again, so the
+    // planes' rows above readyRows must not change in between. The same
+    // pixels as scale() once every row is made (readyRows at srcH makes
+    // all that are left).
+    bool scaleRows(const uint8_t* const planes[3], const int strides[3], int srcW, int srcH,
+                   bool fullRange, uchar* dst, int dstStride, int dstW, int dstH, int readyRows,
+                   int& made);
 
     // The code that computes the pixels: plain, or the processor's vector
     // code 16 or 32 bytes at a time. Each gives the same pixels; the widest
@@ -99,15 +110,19 @@ public:
 
 private:
     void prepare(int srcW, int srcH, int dstW, int dstH);
+    void prepareBlends(int srcW, int srcH, int dstW, int dstH);
     void prepareAreas(int srcW, int srcH, int dstW, int dstH);
     void scaleByArea(const uint8_t* const planes[3], const int strides[3], bool fullRange,
-                     uchar* dst, int dstStride, int written, Code code);
+                     uchar* dst, int dstStride, int written, Code code, int from, int to);
 
     int m_srcW = 0;
     int m_srcH = 0;
     int m_dstW = 0;
     int m_dstH = 0;
     bool m_byArea = false;
+    // For each row of the result, the rows of luma from the top it is made
+    // from (with the chroma rows under them).
+    std::vector<int> m_rowsNeeded;
     Columns m_lumaColumns;
     Columns m_chromaColumns;
     Axis m_lumaRows;

@@ -276,9 +276,9 @@ bool nextPicture(Player& p, double& t, double factor)
     if (!got)
         return false;
     t = p.readerBase + sec;
-    std::shared_ptr<AVFrame> decoded = p.reader.heldPicture();
+    // Into the frame kept before where no snapshot holds it meanwhile.
     std::lock_guard<std::mutex> lock(p.mutex);
-    p.decoded = std::move(decoded);
+    p.reader.holdPicture(p.decoded);
     return true;
 }
 
@@ -583,6 +583,10 @@ void run(std::shared_ptr<Player> self)
         std::shared_ptr<SharedPicture> frame; // the display's memory img is in
         bool decoded = false;                 // img not converted yet: the reader holds it
         Clock::time_point due;
+        // Played forward at its pace or slower, every picture decoded is
+        // shown: it is converted while it is decoded.
+        if (asked.factor > 0 && asked.factor <= 1)
+            p.output->convertWhileDecoding(p.reader);
         if (!loop.next(asked, at, img, decoded) || !loop.dueTime(asked, at, due))
             continue;
         // Converted before the wait, so that it is shown on time.

@@ -242,12 +242,63 @@ struct RepeatedParameterSets
     const AVPacket* trim(AVCodecID codec, const AVPacket* packet);
 };
 
+// A picture converted as it is decoded: the memory it goes to, and the
+// decoded rows it is made from so far. The H.264 decoder hands each row of
+// macroblocks out once it is final (its loop filter done), from the top;
+// the rows of the result over them are made then, while the decoder's rows
+// are still in the cache, where converting the whole picture afterwards
+// reads all of it back from memory.
+struct RowsAsDecoded
+{
+    // Where the next picture goes (null: nowhere).
+    uchar* bits = nullptr;
+    int bytesPerLine = 0;
+    QSize size;
+    // The picture whose rows come now, as the decoder laid it out.
+    const uint8_t* planes[3] = {};
+    int strides[3] = {};
+    int width = 0;
+    int height = 0;
+    int format = -1;
+    bool fullRange = false;
+    int ready = 0; // its luma rows from the top that are final
+    int made = 0;  // the rows of the result made from them
+    bool going = false;
+    // Once the decoded picture is handed out: the memory that holds it
+    // converted (null: none does).
+    const uchar* holding = nullptr;
+    QSize holdingSize;
+
+    void stop()
+    {
+        going = false;
+        made = 0;
+    }
+    // Whether frame is the picture whose rows were all made, as it was
+    // laid out and coloured then.
+    bool madeAll(const AVFrame* frame) const
+    {
+        return made > 0 && made == size.height() && frame->data[0] == planes[0]
+               && frame->data[1] == planes[1] && frame->data[2] == planes[2]
+               && frame->linesize[0] == strides[0] && frame->linesize[1] == strides[1]
+               && frame->linesize[2] == strides[2] && frame->width == width
+               && frame->height == height && frame->format == format
+               && fullRangeOf(frame) == fullRange && frame->decode_error_flags == 0
+               && !(frame->flags & AV_FRAME_FLAG_CORRUPT);
+    }
+    static bool fullRangeOf(const AVFrame* frame)
+    {
+        return frame->format == AV_PIX_FMT_YUVJ420P || frame->color_range == AVCOL_RANGE_JPEG;
+    }
+};
+
 } // namespace reader_parts
 
 namespace {
 using reader_parts::FrameConverter;
 using reader_parts::PictureAssembly;
 using reader_parts::RepeatedParameterSets;
+using reader_parts::RowsAsDecoded;
 
 // The units of a packet in the start-code form (Annex B): where each one's
 // start code begins (its leading zeros included) and where its own bytes
@@ -445,6 +496,7 @@ struct VideoReader::Impl
     qint64 decoded = 0; // pictures given
     // Pushed to the reader (openPushed): the picture given next, if any.
     AVPacket* pending = nullptr;
+    RowsAsDecoded rows;
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -458,14 +510,23 @@ struct VideoReader::Impl
         // picture.
         if (!dec)
             return false;
+        filterFor(ow, oh);
+        rows.stop(); // the converter's rows are this picture's now
+        return converter.convert(frame, bits, bytesPerLine, ow, oh);
+    }
+    void filterFor(int ow, int oh)
+    {
         const bool halved = 2 * ow <= dec->width && 2 * oh <= dec->height;
         const AVDiscard skip = halved                                ? AVDISCARD_ALL
                                : ow < dec->width && oh < dec->height ? AVDISCARD_NONREF
                                                                      : AVDISCARD_DEFAULT;
         if (dec->skip_loop_filter != skip)
             dec->skip_loop_filter = skip;
-        return converter.convert(frame, bits, bytesPerLine, ow, oh);
     }
+    // The decoder's rows y to y + height of src are final (its
+    // draw_horiz_band).
+    static void rowsDecoded(AVCodecContext* decoder, const AVFrame* src,
+                            int offset[AV_NUM_DATA_POINTERS], int y, int type, int height);
     // Opens the decoder of the input's video stream.
     int openDecoder(bool needSize);
     // Reads up to the video stream's next packet (a whole picture), into
@@ -541,6 +602,12 @@ int VideoReader::Impl::openDecoder(bool needSize)
     dec->max_pixels = kMaxPicturePixels;
     if (live)
         dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
+    // A recorded file's H.264 pictures hand their rows out as they are
+    // decoded, for the picture converted while it is decoded.
+    if (!live && codec->id == AV_CODEC_ID_H264) {
+        dec->opaque = this;
+        dec->draw_horiz_band = &Impl::rowsDecoded;
+    }
     if (ffmpeg().avcodec_open2(dec, codec, nullptr) < 0)
         return SvcErr::NOT_SUPPORTED;
     // The H.264 and H.265 decoders' own state holds, zeroed when it is
@@ -861,6 +928,8 @@ int VideoReader::seek(double sec)
     if (ffmpeg().av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
         return SvcErr::FAILED;
     ffmpeg().avcodec_flush_buffers(d->dec);
+    d->rows.stop();
+    d->rows.holding = nullptr;
     d->flushed = false;
     d->skipUntil = sec;
     // Decoding starts at a key frame: a seek by time may land between them.
@@ -882,6 +951,7 @@ bool VideoReader::decode(double& sec)
         return false;
     const AVStream* s = d->in->streams[d->index];
     const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    d->rows.holding = nullptr;
     for (;;) {
         ffmpeg().av_frame_unref(d->frame);
         const int got = ffmpeg().avcodec_receive_frame(d->dec, d->frame);
@@ -893,6 +963,14 @@ bool VideoReader::decode(double& sec)
             if (t + 1e-3 < d->skipUntil)
                 continue;
             d->skipUntil = -1;
+            // The memory given serves this picture, made or not.
+            RowsAsDecoded& rows = d->rows;
+            if (rows.bits && rows.madeAll(d->frame)) {
+                rows.holding = rows.bits;
+                rows.holdingSize = rows.size;
+            }
+            rows.stop();
+            rows.bits = nullptr;
             sec = t;
             return true;
         }
@@ -975,7 +1053,77 @@ bool VideoReader::pictureInto(QImage& into)
     if (into.isNull() || into.format() != QImage::Format_RGB32 || !into.isDetached()
         || into.bytesPerLine() != bytesPerLine)
         return false;
+    // Converted while it was decoded.
+    if (d->rows.holding && into.constBits() == d->rows.holding
+        && into.size() == d->rows.holdingSize)
+        return true;
     return d->convertInto(into.bits(), bytesPerLine, into.width(), into.height());
+}
+
+void VideoReader::Impl::rowsDecoded(AVCodecContext* decoder, const AVFrame* src, int* /*offset*/,
+                                    int y, int type, int height)
+{
+    constexpr int kWholePicture = 3; // a frame, not one of its fields
+    auto* self = static_cast<Impl*>(decoder->opaque);
+    if (!self || !src)
+        return;
+    RowsAsDecoded& r = self->rows;
+    // Pictures decoded up to the time sought are not shown.
+    if (!r.bits || self->skipUntil >= 0)
+        return;
+    if (y == 0) {
+        // A picture's first rows. Whole pictures (not fields) of 4:2:0
+        // planes whose rows start where the picture handed out will.
+        r.stop();
+        const AVPixelFormat format = AVPixelFormat(src->format);
+        r.going = type == kWholePicture
+                  && (format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P)
+                  && src->crop_top == 0 && src->crop_left == 0 && decoder->width > 0
+                  && decoder->height > 0 && src->width >= decoder->width
+                  && src->height >= decoder->height && src->linesize[0] > 0 && src->linesize[1] > 0
+                  && src->linesize[2] > 0
+                  && PlanarScaler::takes(decoder->width, decoder->height, r.size.width(),
+                                         r.size.height());
+        if (!r.going)
+            return;
+        for (int p = 0; p < 3; ++p) {
+            r.planes[p] = src->data[p];
+            r.strides[p] = src->linesize[p];
+        }
+        r.width = decoder->width;
+        r.height = decoder->height;
+        r.format = src->format;
+        r.fullRange = RowsAsDecoded::fullRangeOf(src);
+        r.ready = 0;
+    }
+    // Rows of another picture, or past a gap (a slice lost): the picture is
+    // converted whole once it is out.
+    if (!r.going || src->data[0] != r.planes[0] || y > r.ready) {
+        r.stop();
+        return;
+    }
+    r.ready = std::max(r.ready, std::min(r.height, y + height));
+    if (!self->converter.planar.scaleRows(r.planes, r.strides, r.width, r.height, r.fullRange,
+                                          r.bits, r.bytesPerLine, r.size.width(), r.size.height(),
+                                          r.ready, r.made))
+        r.stop();
+}
+
+void VideoReader::convertWhileDecoding(uchar* bits, int bytesPerLine, const QSize& size)
+{
+    d->rows.stop();
+    d->rows.bits = nullptr;
+    int layoutBytes = 0;
+    size_t bytes = 0;
+    pictureLayout(size, layoutBytes, bytes);
+    if (!bits || size.isEmpty() || bytesPerLine != layoutBytes)
+        return;
+    d->rows.bits = bits;
+    d->rows.bytesPerLine = bytesPerLine;
+    d->rows.size = size;
+    // The loop filter as the conversion after the decode would have it.
+    if (d->dec)
+        d->filterFor(size.width(), size.height());
 }
 
 bool FrameConverter::ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows,

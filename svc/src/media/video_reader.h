@@ -93,6 +93,17 @@ public:
     // as pictureLayout() gives for its size. False when it is not, or when
     // nothing is decoded.
     bool pictureInto(QImage& into);
+    // The next picture decoded is converted into the memory at bits (laid
+    // out as pictureLayout() gives for size) while it is decoded: a few rows
+    // at a time as the decoder finishes them, from the cache rather than
+    // from memory. The pictureInto() of a picture over that memory that
+    // follows the decode() finds it made. Where the decoder does not hand
+    // its rows out, or the picture decoded is not the one whose rows came (a
+    // stream whose pictures come out of their order, a damaged one, one
+    // sought into), pictureInto() converts it whole as before. The memory
+    // stays the caller's and free to write until the next picture is
+    // decoded; null bits stop it.
+    void convertWhileDecoding(uchar* bits, int bytesPerLine, const QSize& size);
     // The memory a converted picture of size needs: its rows' bytes (whole
     // blocks of the converter's vector code) and the bytes in all (room for
     // the row and the block it may write past the picture).
