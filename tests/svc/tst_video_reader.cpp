@@ -25,11 +25,12 @@ using svc::media::VideoWriter;
 
 // A video of `count` pictures, each its own colours, at a size whose rows are
 // not a whole block of the converter's vector code.
-QString writeVideoReaderFixture(const QString& name, int count, QSize size = QSize(334, 190))
+QString writeVideoReaderFixture(const QString& name, int count, QSize size = QSize(334, 190),
+                                Container container = Container::Mp4)
 {
     const QString path = HalvernTest::dataDir() + name;
     VideoWriter writer;
-    if (writer.open(path, Container::Mp4, size.width(), size.height(), 10, 800) != 0)
+    if (writer.open(path, container, size.width(), size.height(), 10, 800) != 0)
         return QString();
     QImage picture(size, QImage::Format_RGB32);
     for (int i = 0; i < count; ++i) {
@@ -161,6 +162,7 @@ private slots:
     void picturesConvertedWhileDecoded_data();
     void picturesConvertedWhileDecoded();
     void memoryGivenUpIsNotWritten();
+    void anIndexedFileReadsAsItsFragments();
 
 private:
     QString m_file;
@@ -583,6 +585,51 @@ void VideoReaderTest::memoryGivenUpIsNotWritten()
     reader.convertWhileDecoding(memory.data(), size.width() * 4, size);
     QVERIFY(reader.decode(at));
     QVERIFY(memory == untouched);
+}
+
+// A whole MP4, whose samples the reader reads from the index made at its
+// open, gives the pictures and times that the same pictures in fragments
+// (read by the demuxer, whose index grows as it reads) give: from the
+// start, after seeks back and forth, to the end.
+void VideoReaderTest::anIndexedFileReadsAsItsFragments()
+{
+    const QString fragments = writeVideoReaderFixture(QStringLiteral("fragments.mp4"), 40,
+                                                      QSize(334, 190), Container::FragmentedMp4);
+    QVERIFY(!fragments.isEmpty());
+    VideoReader whole;
+    VideoReader pieces;
+    QCOMPARE(whole.open(m_file), 0);
+    QCOMPARE(pieces.open(fragments), 0);
+    const QSize size(201, 113);
+    double at = 0;
+    double at2 = 0;
+    int pictures = 0;
+    const auto same = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const bool got = whole.decode(at);
+            if (got != pieces.decode(at2))
+                return false;
+            if (!got)
+                return true;
+            ++pictures;
+            if (at != at2 || whole.picture(size) != pieces.picture(size))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(same(5));
+    for (double t : {2.35, 0.0, 3.0, 1.05, 3.85}) {
+        QCOMPARE(whole.seek(t), 0);
+        QCOMPARE(pieces.seek(t), 0);
+        QVERIFY2(same(3), qPrintable(QString::number(t)));
+        QVERIFY2(at >= t - 1e-6, qPrintable(QString::number(at)));
+    }
+    QCOMPARE(whole.seek(3.0), 0);
+    QCOMPARE(pieces.seek(3.0), 0);
+    const int before = pictures;
+    QVERIFY(same(100)); // on to the end of both: 3.0 to 3.9
+    QCOMPARE(pictures, before + 10);
+    QVERIFY(!whole.decode(at));
 }
 
 HALVERN_TEST_MAIN(VideoReaderTest)

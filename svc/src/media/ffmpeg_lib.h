@@ -37,6 +37,7 @@ namespace media {
     X(av_frame_make_writable)                                                                      \
     X(av_frame_ref)                                                                                \
     X(av_frame_unref)                                                                              \
+    X(av_index_search_timestamp)                                                                   \
     X(av_free)                                                                                     \
     X(av_freep)                                                                                    \
     X(av_interleaved_write_frame)                                                                  \
@@ -79,6 +80,8 @@ namespace media {
     X(avformat_close_input)                                                                        \
     X(avformat_find_stream_info)                                                                   \
     X(avformat_free_context)                                                                       \
+    X(avformat_index_get_entries_count)                                                            \
+    X(avformat_index_get_entry)                                                                    \
     X(avformat_new_stream)                                                                         \
     X(avformat_open_input)                                                                         \
     X(avformat_query_codec)                                                                        \
@@ -88,6 +91,7 @@ namespace media {
     X(avio_context_free)                                                                           \
     X(avio_flush)                                                                                  \
     X(avio_open)                                                                                   \
+    X(avio_read)                                                                                   \
     X(avio_seek)                                                                                   \
     X(sws_freeContext)                                                                             \
     X(sws_getCachedContext)                                                                        \

@@ -242,6 +242,110 @@ struct RepeatedParameterSets
     const AVPacket* trim(AVCodecID codec, const AVPacket* packet);
 };
 
+// A recorded MP4's video read sample by sample from the index its demuxer
+// makes when the file opens (where it holds every sample, in the order they
+// are shown), each into a buffer of the reader's own pool: the demuxer
+// makes a buffer for every packet it reads, a request large enough that the
+// C library merges its free lists first, at 25 a second a pane. Taken on
+// once the demuxer's first packet proves the index to be what it reads
+// (the same bytes, time and kind); until then, and for every other file,
+// the demuxer reads.
+struct IndexedSamples
+{
+    enum class State { Undecided, Indexed, Demuxer };
+    State state = State::Demuxer;
+    int count = 0;
+    int next = 0; // the sample read next
+    PacketBuffers buffers;
+
+    // Whether the index of the stream may serve: every sample in it, none
+    // to be decoded and dropped, the times rising.
+    static bool servable(AVFormatContext* in, AVStream* st)
+    {
+        const char* name = in->iformat ? in->iformat->name : "";
+        const int count = ffmpeg().avformat_index_get_entries_count(st);
+        if (!std::strstr(name, "mp4") || !in->pb || st->codecpar->video_delay != 0 || count <= 0
+            || st->nb_frames != count)
+            return false;
+        qint64 last = AV_NOPTS_VALUE;
+        for (int i = 0; i < count; ++i) {
+            const AVIndexEntry* e = ffmpeg().avformat_index_get_entry(st, i);
+            if (!e || e->size <= 0 || (e->flags & AVINDEX_DISCARD_FRAME)
+                || (last != AV_NOPTS_VALUE && e->timestamp <= last))
+                return false;
+            last = e->timestamp;
+        }
+        return true;
+    }
+    // Sample k of st into out; 0, or FFmpeg's error.
+    int read(AVFormatContext* in, AVStream* st, int k, AVPacket* out)
+    {
+        if (k >= count)
+            return AVERROR_EOF;
+        const AVIndexEntry* e = ffmpeg().avformat_index_get_entry(st, k);
+        if (!e)
+            return AVERROR_INVALIDDATA;
+        const int size = e->size;
+        AVBufferRef* buf = buffers.get(size + AV_INPUT_BUFFER_PADDING_SIZE);
+        if (!buf)
+            return AVERROR(ENOMEM);
+        if (ffmpeg().avio_seek(in->pb, e->pos, SEEK_SET) < 0
+            || ffmpeg().avio_read(in->pb, buf->data, size) != size) {
+            ffmpeg().av_buffer_unref(&buf);
+            return AVERROR_INVALIDDATA;
+        }
+        std::memset(buf->data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        ffmpeg().av_packet_unref(out);
+        out->buf = buf;
+        out->data = buf->data;
+        out->size = size;
+        out->pts = out->dts = e->timestamp;
+        out->flags = (e->flags & AVINDEX_KEYFRAME) ? AV_PKT_FLAG_KEY : 0;
+        out->stream_index = st->index;
+        out->pos = e->pos;
+        out->time_base = st->time_base;
+        return 0;
+    }
+    // The demuxer's packet read first: the index serves from the sample
+    // after it when the sample it names holds the same.
+    void decide(AVFormatContext* in, AVStream* st, const AVPacket* packet)
+    {
+        state = State::Demuxer;
+        if (packet->pts != packet->dts || packet->dts == AV_NOPTS_VALUE)
+            return;
+        const int k = ffmpeg().av_index_search_timestamp(st, packet->dts, AVSEEK_FLAG_ANY);
+        const AVIndexEntry* e = k >= 0 ? ffmpeg().avformat_index_get_entry(st, k) : nullptr;
+        if (!e || e->timestamp != packet->dts || e->pos != packet->pos || e->size != packet->size
+            || bool(e->flags & AVINDEX_KEYFRAME) != bool(packet->flags & AV_PKT_FLAG_KEY))
+            return;
+        AVPacket* mine = ffmpeg().av_packet_alloc();
+        const int64_t at = ffmpeg().avio_seek(in->pb, 0, SEEK_CUR);
+        const bool same = mine && read(in, st, k, mine) == 0
+                          && std::memcmp(mine->data, packet->data, size_t(packet->size)) == 0;
+        ffmpeg().av_packet_free(&mine);
+        // Where the demuxer would read on, had it to.
+        if (at >= 0)
+            ffmpeg().avio_seek(in->pb, at, SEEK_SET);
+        if (same) {
+            state = State::Indexed;
+            next = k + 1;
+        }
+    }
+    // The key sample at or before ts, as the demuxer seeks; false when
+    // there is none.
+    bool seek(AVStream* st, qint64 ts)
+    {
+        int k = ffmpeg().av_index_search_timestamp(st, ts, AVSEEK_FLAG_BACKWARD);
+        const AVIndexEntry* first = ffmpeg().avformat_index_get_entry(st, 0);
+        if (k < 0 && first && ts < first->timestamp)
+            k = 0;
+        if (k < 0)
+            return false;
+        next = k;
+        return true;
+    }
+};
+
 // A picture converted as it is decoded: the memory it goes to, and the
 // decoded rows it is made from so far. The H.264 decoder hands each row of
 // macroblocks out once it is final (its loop filter done), from the top;
@@ -296,6 +400,7 @@ struct RowsAsDecoded
 
 namespace {
 using reader_parts::FrameConverter;
+using reader_parts::IndexedSamples;
 using reader_parts::PictureAssembly;
 using reader_parts::RepeatedParameterSets;
 using reader_parts::RowsAsDecoded;
@@ -497,6 +602,7 @@ struct VideoReader::Impl
     // Pushed to the reader (openPushed): the picture given next, if any.
     AVPacket* pending = nullptr;
     RowsAsDecoded rows;
+    std::unique_ptr<IndexedSamples> samples; // a recorded MP4's, read from its index
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -586,7 +692,14 @@ int VideoReader::open(const QString& path)
     d->in = openInput(path, d->index);
     if (!d->in)
         return SvcErr::IO_FAILED;
-    return d->openDecoder(true);
+    const int rc = d->openDecoder(true);
+    AVStream* st = d->in->streams[d->index];
+    if (rc == SvcErr::OK && IndexedSamples::servable(d->in.get(), st)) {
+        d->samples = std::make_unique<IndexedSamples>();
+        d->samples->state = IndexedSamples::State::Undecided;
+        d->samples->count = ffmpeg().avformat_index_get_entries_count(st);
+    }
+    return rc;
 }
 
 int VideoReader::Impl::openDecoder(bool needSize)
@@ -719,12 +832,21 @@ int VideoReader::Impl::nextVideoPacket()
         ffmpeg().av_packet_move_ref(packet, pending);
         return 0;
     }
+    if (samples && samples->state == IndexedSamples::State::Indexed) {
+        const int err = samples->read(in.get(), in->streams[index], samples->next, packet);
+        if (err == 0)
+            ++samples->next;
+        return err;
+    }
     for (;;) {
         const int err = ffmpeg().av_read_frame(in.get(), packet);
         if (err < 0)
             return err;
-        if (packet->stream_index == index)
+        if (packet->stream_index == index) {
+            if (samples && samples->state == IndexedSamples::State::Undecided)
+                samples->decide(in.get(), in->streams[index], packet);
             return 0;
+        }
         ffmpeg().av_packet_unref(packet);
     }
 }
@@ -925,8 +1047,12 @@ int VideoReader::seek(double sec)
     const bool byTime = d->in->iformat && std::strcmp(d->in->iformat->name, "mpegts") == 0;
     const double from = byTime ? sec - kTransportSeekMargin : sec;
     const qint64 ts = start + qint64(std::floor(std::max(0.0, from) / av_q2d(s->time_base)));
-    if (ffmpeg().av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+    if (d->samples && d->samples->state == IndexedSamples::State::Indexed) {
+        if (!d->samples->seek(d->in->streams[d->index], ts))
+            return SvcErr::FAILED;
+    } else if (ffmpeg().av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0) {
         return SvcErr::FAILED;
+    }
     ffmpeg().avcodec_flush_buffers(d->dec);
     d->rows.stop();
     d->rows.holding = nullptr;
