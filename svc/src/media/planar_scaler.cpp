@@ -600,14 +600,17 @@ __attribute__((target("avx2"))) void planarScalerAcrossShortAvx2(const uint16_t*
     }
 }
 
-// 8 chroma terms for 16 pixels: the first 4 doubled in the low half, the
-// other 4 in the high half, as the halves hold the pixels.
-__attribute__((target("avx2"))) inline __m256i planarScalerDoubledAvx2(const int16_t* terms)
+// The 16 pixels of a run are worked on in the order 0-3, 8-11 (the low
+// half) and 4-7, 12-15 (the high half): unpacked within the halves at the
+// end, they come out as pixels 0-7 and 8-15, each register in its order.
+// 8 chroma terms for those 16 pixels, each doubled, in that order: read
+// into both halves, each half picking its own.
+__attribute__((target("avx2"))) inline __m256i planarScalerDoubledAvx2(const int16_t* terms,
+                                                                       __m256i pick)
 {
-    const __m256i t = _mm256_castsi128_si256(
+    const __m256i t = _mm256_broadcastsi128_si256(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(terms)));
-    const __m256i spread = _mm256_permute4x64_epi64(t, 0x10); // 64-bit parts 0, 0, 1, 0
-    return _mm256_unpacklo_epi16(spread, spread);
+    return _mm256_shuffle_epi8(t, pick);
 }
 
 __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, const int16_t* red,
@@ -620,6 +623,10 @@ __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, c
     const __m256i four = _mm256_set1_epi16(4);
     const __m256i yGain = _mm256_set1_epi16(c.yGain);
     const __m256i opaque = _mm256_set1_epi8(char(0xFF));
+    // Terms 0, 0, 1, 1 and 4, 4, 5, 5 (bytes of 16-bit terms) for the low
+    // half; 2, 2, 3, 3 and 6, 6, 7, 7 for the high one.
+    const __m256i pick = _mm256_setr_epi8(0, 1, 0, 1, 2, 3, 2, 3, 8, 9, 8, 9, 10, 11, 10, 11, //
+                                          4, 5, 4, 5, 6, 7, 6, 7, 12, 13, 12, 13, 14, 15, 14, 15);
     // A row on whole 32-byte lines (the display's and the reader's pictures
     // are) is stored past the cache: the picture is read next by the display
     // server or a paint, not by this thread, and a store that misses the
@@ -627,25 +634,26 @@ __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, c
     const bool streamed = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
     int i = 0;
     for (; i + 16 <= n; i += 16) {
+        // Pixels 0-3, 8-11 | 4-7, 12-15: the 64-bit parts 0, 2, 1, 3.
         const __m256i ys = _mm256_add_epi16(
             _mm256_slli_epi16(
-                _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)),
-                                 yOffset),
+                _mm256_sub_epi16(
+                    _mm256_permute4x64_epi64(
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)), 0xD8),
+                    yOffset),
                 3),
             four);
         const __m256i luma = _mm256_mulhi_epi16(ys, yGain);
-        const __m256i r = _mm256_add_epi16(luma, planarScalerDoubledAvx2(red + i / 2));
-        const __m256i g = _mm256_sub_epi16(luma, planarScalerDoubledAvx2(green + i / 2));
-        const __m256i b = _mm256_add_epi16(luma, planarScalerDoubledAvx2(blue + i / 2));
+        const __m256i r = _mm256_add_epi16(luma, planarScalerDoubledAvx2(red + i / 2, pick));
+        const __m256i g = _mm256_sub_epi16(luma, planarScalerDoubledAvx2(green + i / 2, pick));
+        const __m256i b = _mm256_add_epi16(luma, planarScalerDoubledAvx2(blue + i / 2, pick));
         // Each half: its 8 pixels' blue and green, red and opaque, then
-        // the pixels of 4 and 4 of them.
+        // the pixels of 4 and 4 of them, in order.
         const __m256i bg = _mm256_unpacklo_epi8(_mm256_packus_epi16(b, b),
                                                 _mm256_packus_epi16(g, g));
         const __m256i ra = _mm256_unpacklo_epi8(_mm256_packus_epi16(r, r), opaque);
-        const __m256i lo = _mm256_unpacklo_epi16(bg, ra); // pixels 0-3 and 8-11
-        const __m256i hi = _mm256_unpackhi_epi16(bg, ra); // pixels 4-7 and 12-15
-        const __m256i first = _mm256_permute2x128_si256(lo, hi, 0x20);
-        const __m256i second = _mm256_permute2x128_si256(lo, hi, 0x31);
+        const __m256i first = _mm256_unpacklo_epi16(bg, ra);  // pixels 0-3 and 4-7
+        const __m256i second = _mm256_unpackhi_epi16(bg, ra); // pixels 8-11 and 12-15
         if (streamed) {
             _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i), first);
             _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i + 8), second);
