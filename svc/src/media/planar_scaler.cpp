@@ -994,8 +994,10 @@ bool PlanarScaler::scaleRows(const uint8_t* const planes[3], const int strides[3
     made = to;
 #if defined(HALVERN_PLANAR_SCALER_X86)
     // The rows stored past the cache are in memory before the picture is
-    // handed on.
-    if (code == Code::Avx2)
+    // handed on: once, after its last rows (a fence waits for every store
+    // before it; one a run of rows made as they are decoded kept the
+    // decoder waiting for the stores of each).
+    if (code == Code::Avx2 && made == dstH)
         _mm_sfence();
 #endif
     return true;
