@@ -652,6 +652,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(outer->videoPackets() >= 10 || outer->endedCode >= 0, 20000);
         outerSource->close();
         QVERIFY2(!outer->inCall, "a call under way when close() returned");
+        // Closed, the source holds its receiver no more: the receiver's
+        // owner decides where it ends.
+        QCOMPARE(outer.use_count(), 1L);
         int outerCalls;
         {
             std::lock_guard<std::mutex> lock(outer->mutex);
@@ -663,6 +666,7 @@ private slots:
         auto thirdSource = svc::media::openRtspStream(requestFor(server.url("/main")), third);
         QTRY_VERIFY_WITH_TIMEOUT(third->videoPackets() >= 25 || third->endedCode >= 0, 20000);
         QCOMPARE(int(inner->packetCount), 1);
+        QTRY_COMPARE(inner.use_count(), 1L);
         QCOMPARE(int(inner->endedCode), -1);
         std::lock_guard<std::mutex> lock(outer->mutex);
         QCOMPARE(outer->calls, outerCalls);

@@ -99,9 +99,12 @@ void RtspSession::closeFromOwner()
     auto self = shared_from_this();
     ioPost(m_loop, [self] { self->closeOnLoop(); });
     // A call of the receiver under way ends before this returns, unless it
-    // is the caller itself.
-    if (t_calling != this)
-        std::lock_guard<std::mutex> lock(m_callMutex);
+    // is the caller itself (then the loop lets go of the receiver after it).
+    if (t_calling == this)
+        return;
+    std::shared_ptr<StreamReceiver> receiver;
+    std::lock_guard<std::mutex> lock(m_callMutex);
+    receiver.swap(m_receiver);
 }
 
 void RtspSession::begin()
@@ -391,7 +394,11 @@ void RtspSession::end(int code, const QString& why)
     if (m_ended)
         return;
     m_ended = true;
-    if (code != SvcErr::BASIC_AUTH_REFUSED) // the caller says it, once
+    // A Basic refusal is the caller's to say, once a stream.
+    if (code != SvcErr::BASIC_AUTH_REFUSED && !m_opened)
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Cannot open %1: %2").arg(m_request.name, why));
+    else if (code != SvcErr::BASIC_AUTH_REFUSED)
         svcLog(3, "svc/media", __LINE__,
                QStringLiteral("RTSP stream %1 ended: %2").arg(m_request.name, why));
     deliver([this, code] { m_receiver->ended(code); });
@@ -400,6 +407,11 @@ void RtspSession::end(int code, const QString& why)
 
 void RtspSession::closeOnLoop()
 {
+    std::shared_ptr<StreamReceiver> receiver;
+    {
+        std::lock_guard<std::mutex> lock(m_callMutex);
+        receiver.swap(m_receiver);
+    }
     if (m_state == State::Done)
         return;
     m_ended = true; // the receiver hears nothing more

@@ -104,7 +104,9 @@ private:
     bool deliver(const std::function<void()>& call);
 
     const StreamRequest m_request;
-    const std::shared_ptr<StreamReceiver> m_receiver;
+    // Let go of once the stream is closed (under m_callMutex), so that the
+    // receiver does not outlive its owner's close on the loop's thread.
+    std::shared_ptr<StreamReceiver> m_receiver;
     IoLoop* const m_loop;
     sockaddr_storage m_address{};
     socklen_t m_addressLength = 0;
