@@ -9,6 +9,14 @@ MultiDownloadChnPanel::MultiDownloadChnPanel(QWidget* parent)
     InitPanel(true, false, false, false);
 }
 
+bool MultiDownloadChnPanel::DigestRows(DigestQuery& query) const
+{
+    if (!PlaybackVideoChnPanel::DigestRows(query))
+        return false;
+    query.mask = kDownloadMask;
+    return true;
+}
+
 void MultiDownloadChnPanel::GetDeviceChannels(
     const QSet<qint64>& deviceIds, std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
 {

@@ -17,4 +17,5 @@ protected:
     void GetDeviceChannels(const QSet<qint64>& deviceIds,
                            std::map<qint64, std::list<CChannelBean>>& channelsByDevice) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    bool DigestRows(DigestQuery& query) const override;
 };

@@ -59,6 +59,67 @@ struct DevicePanel::SiteSnapshot
     bool errorShown = false;
 };
 
+struct DevicePanel::DigestSite
+{
+    std::shared_ptr<const SvcSiteDigest> site;
+    QSet<long long> favourites;
+    DigestQuery query;
+    // A device as the tree shows it: its own row (ownItem) or its one
+    // channel in its organisation's, and the channels it lists and shows.
+    struct Row
+    {
+        int device = 0; // in site->devices
+        bool alwaysShow = false;
+        bool ownItem = false;
+        int online = 0;
+        int total = 0;
+    };
+    // Slot 2n: organisation n's device rows, in the order of their ids;
+    // slot 2n + 1: device row n.
+    std::vector<std::vector<Row>> orgs;
+    std::vector<Row> devices;
+    std::map<long long, std::vector<int>> devicesByOrg;
+    // The channels' names folded for the filter, made at its first need.
+    mutable std::vector<QString> folded;
+
+    const SvcSiteDigest::Device& deviceOf(const Row& row) const
+    {
+        return site->devices[size_t(row.device)];
+    }
+    bool lists(const SvcSiteDigest::Channel& c) const
+    {
+        return c.type == query.channelType && SvcChannelMatchesMask(c.ability, query.mask);
+    }
+    // Listed, and made into a row.
+    bool shows(const SvcSiteDigest::Channel& c) const
+    {
+        return lists(c) && (!query.smartOnly || c.smart != 0) && NodeKindOfChannelType(c.type) >= 0;
+    }
+    // A channel of a device that does not answer reads as the device does.
+    static int stateOf(const SvcSiteDigest::Device& d, const SvcSiteDigest::Channel& c)
+    {
+        return SvcIsOnlineStatus(d.status) ? c.stateCode : d.status;
+    }
+    const QString& foldedName(int channel) const
+    {
+        if (folded.empty()) {
+            folded.reserve(site->channels.size());
+            for (const SvcSiteDigest::Channel& c : site->channels)
+                folded.push_back(TreeFilterFolded(c.name));
+        }
+        return folded[size_t(channel)];
+    }
+    template<class Fn> bool anyShown(const Row& row, Fn&& fn) const
+    {
+        const SvcSiteDigest::Device& d = deviceOf(row);
+        for (int at = d.firstChannel; at < d.firstChannel + d.channelCount; ++at) {
+            if (shows(site->channels[size_t(at)]) && fn(at))
+                return true;
+        }
+        return false;
+    }
+};
+
 DevicePanel::DevicePanel(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DevicePanel)
@@ -424,6 +485,12 @@ void DevicePanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>&
     channels.clear();
 }
 
+bool DevicePanel::DigestRows(DigestQuery& query) const
+{
+    Q_UNUSED(query)
+    return false;
+}
+
 void DevicePanel::RefreshTree(bool reset)
 {
     if (!m_model) {
@@ -442,10 +509,29 @@ void DevicePanel::RefreshTree(bool reset)
     const bool keep = !reset;
     m_model->BeginUpdate(keep);
     {
+        // The old nodes are gone: what made their children can go too.
+        m_model->SetChildMaker(nullptr);
+        m_digest.reset();
+        DigestQuery query;
+        if (DigestRows(query)) {
+            auto digest = std::make_unique<DigestSite>();
+            digest->query = query;
+            if (CServiceManager::GetInstance()->DevGetSiteDigest(digest->site, digest->favourites)
+                    == 0
+                && digest->site) {
+                const std::vector<SvcSiteDigest::Device>& devices = digest->site->devices;
+                for (int at = 0; at < int(devices.size()); ++at)
+                    digest->devicesByOrg[devices[size_t(at)].orgId].push_back(at);
+                m_digest = std::move(digest);
+                m_model->SetChildMaker(this);
+            }
+        }
         SiteSnapshot snapshot;
         SiteSnapshot* outer = m_snapshot;
         m_snapshot = &snapshot;
+        m_fromDigest = m_digest != nullptr;
         LoadTree();
+        m_fromDigest = false;
         m_snapshot = outer;
     }
     m_model->EndUpdate(false, keep);
@@ -576,6 +662,8 @@ const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(const CDeviceBean& de
 TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
                                      int& total)
 {
+    if (m_fromDigest && organisation.type != ORG_TYPE_CHANNEL_ORG)
+        return CreateDigestOrgItem(organisation, parent, online, total);
     online = 0;
     total = 0;
     std::list<COrgBean> subs;
@@ -645,6 +733,221 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
     if (m_bShowCount)
         AppendCount(orgItem, online, total);
     return orgItem;
+}
+
+TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeItem* parent,
+                                           int& online, int& total)
+{
+    online = 0;
+    total = 0;
+    std::list<COrgBean> subs;
+    const int rc = CServiceManager::GetInstance()->OrgGetOrgList(organisation.id, subs);
+    if (rc != 0) {
+        ShowError(rc);
+        return nullptr;
+    }
+    // Which devices show and what they count is decided now, for the
+    // counts; their rows are made when the organisation's are first needed.
+    DigestSite& digest = *m_digest;
+    std::vector<DigestSite::Row> rows;
+    const auto found = digest.devicesByOrg.find(organisation.id);
+    if (found != digest.devicesByOrg.end()) {
+        CDeviceBean bean;
+        for (int at : found->second) {
+            const SvcSiteDigest::Device& d = digest.site->devices[size_t(at)];
+            bean.id = d.id;
+            bean.orgId = d.orgId;
+            bean.devClass = d.devClass;
+            bean.kind = d.kind;
+            bean.status = d.status;
+            bean.upgradeFlag = d.upgradeFlag;
+            DigestSite::Row row;
+            row.device = at;
+            if (!AcceptDevice(bean, row.alwaysShow))
+                continue;
+            int listed = 0;
+            for (int c = d.firstChannel; c < d.firstChannel + d.channelCount; ++c) {
+                const SvcSiteDigest::Channel& channel = digest.site->channels[size_t(c)];
+                if (!digest.lists(channel))
+                    continue;
+                ++listed;
+                if (!digest.shows(channel))
+                    continue;
+                ++row.total;
+                if (IsOnlineStatus(DigestSite::stateOf(d, channel)))
+                    ++row.online;
+            }
+            const bool recorder = d.kind == DEV_SUB_NVR || d.kind == DEV_SUB_CLOUD_NVR;
+            row.ownItem = row.alwaysShow || listed > 1 || (listed == 1 && recorder);
+            if (row.total == 0 && !(row.ownItem && row.alwaysShow))
+                continue;
+            online += row.online;
+            total += row.total;
+            rows.push_back(row);
+        }
+    }
+
+    TreeItem item(
+        TreeNode(OrgNodeKind(organisation.type), devicePanelIdValue(organisation.id),
+                 organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
+    TreeItem* orgItem = m_model->AddItem(std::move(item), parent);
+    for (const COrgBean& sub : subs) {
+        int subOnline = 0;
+        int subTotal = 0;
+        CreateOrgItem(sub, orgItem, subOnline, subTotal);
+        online += subOnline;
+        total += subTotal;
+    }
+    if (!rows.empty()) {
+        m_model->SetPending(orgItem, int(digest.orgs.size()) * 2);
+        digest.orgs.push_back(std::move(rows));
+    }
+    if (!orgItem->HasChildren()) {
+        m_model->RemoveItem(orgItem, parent);
+        return nullptr;
+    }
+    if (m_bShowCount)
+        AppendCount(orgItem, online, total);
+    return orgItem;
+}
+
+void DevicePanel::MakeChildren(TreeItem* pending, int slot)
+{
+    if (!m_digest)
+        return;
+    DigestSite& digest = *m_digest;
+    if (slot % 2 == 0) {
+        const size_t org = size_t(slot / 2);
+        if (org >= digest.orgs.size())
+            return;
+        for (size_t row = 0; row < digest.orgs[org].size(); ++row) {
+            const DigestSite::Row& r = digest.orgs[org][row];
+            if (!r.ownItem) {
+                MakeDigestChannels(r.device, pending);
+                continue;
+            }
+            const int at = int(digest.devices.size());
+            digest.devices.push_back(r);
+            MakeDigestDevice(at, pending);
+        }
+        return;
+    }
+    const size_t row = size_t(slot / 2);
+    if (row < digest.devices.size())
+        MakeDigestChannels(digest.devices[row].device, pending);
+}
+
+void DevicePanel::MakeDigestDevice(int row, TreeItem* parent)
+{
+    const DigestSite::Row& r = m_digest->devices[size_t(row)];
+    const SvcSiteDigest::Device& d = m_digest->deviceOf(r);
+    CDeviceBean bean;
+    bean.id = d.id;
+    bean.orgId = d.orgId;
+    bean.devClass = d.devClass;
+    bean.kind = d.kind;
+    bean.status = d.status;
+    bean.upgradeFlag = d.upgradeFlag;
+    TreeItem item(TreeNode(TREE_NODE_DEVICE, devicePanelIdValue(d.id), d.name, d.status));
+    GetDeviceButtons(bean, item.buttons, item.hoverPictures);
+    item.iconPath = DeviceIcon(bean);
+    if (m_bShowCount)
+        AppendCount(&item, r.online, r.total);
+    TreeItem* deviceItem = m_model->AddItem(std::move(item), parent);
+    if (r.total > 0)
+        m_model->SetPending(deviceItem, row * 2 + 1);
+}
+
+void DevicePanel::MakeDigestChannels(int device, TreeItem* parent)
+{
+    const DigestSite& digest = *m_digest;
+    const SvcSiteDigest::Device& d = digest.site->devices[size_t(device)];
+    parent->children.reserve(parent->children.size() + d.channelCount);
+    // The records the hooks see: the digest's fields, without the names
+    // (the rows take the digest's own).
+    CChannelBean bean;
+    bean.deviceId = d.id;
+    bean.deviceKind = d.kind;
+    for (int at = d.firstChannel; at < d.firstChannel + d.channelCount; ++at) {
+        const SvcSiteDigest::Channel& c = digest.site->channels[size_t(at)];
+        if (!digest.shows(c))
+            continue;
+        bean.chnId = c.id;
+        bean.type = c.type;
+        bean.number = c.number;
+        bean.stateCode = DigestSite::stateOf(d, c);
+        bean.ability = c.ability;
+        bean.ptzFlag = c.ptzFlag;
+        bean.fisheye = c.fisheye;
+        bean.multiLens = c.multiLens;
+        bean.smart = c.smart;
+        bean.favourite = digest.favourites.contains(c.id) ? 1 : 0;
+        TreeItem item(TreeNode(NodeKindOfChannelType(c.type), devicePanelIdValue(c.id), c.name,
+                               bean.stateCode, c.number));
+        if (!AcceptChannel(bean, item.overlayPictures))
+            continue;
+        GetChannelButtons(bean, item.buttons, item.hoverPictures);
+        item.iconPath = GetTreeNodeIcon(bean);
+        m_model->AddItem(std::move(item), parent);
+    }
+}
+
+bool DevicePanel::Holds(const TreeItem* pending, int slot, const QSet<qint64>& ids, int kind) const
+{
+    Q_UNUSED(pending)
+    if (!m_digest)
+        return false;
+    const DigestSite& digest = *m_digest;
+    const auto channelHeld = [&](int at) {
+        const SvcSiteDigest::Channel& c = digest.site->channels[size_t(at)];
+        return (kind == TREE_NODE_NONE || kind == NodeKindOfChannelType(c.type))
+               && ids.contains(c.id);
+    };
+    const auto rowHolds = [&](const DigestSite::Row& r) {
+        if (r.ownItem && (kind == TREE_NODE_NONE || kind == TREE_NODE_DEVICE)
+            && ids.contains(digest.deviceOf(r).id))
+            return true;
+        return digest.anyShown(r, channelHeld);
+    };
+    if (slot % 2 == 0) {
+        const size_t org = size_t(slot / 2);
+        if (org >= digest.orgs.size())
+            return false;
+        return std::any_of(digest.orgs[org].begin(), digest.orgs[org].end(), rowHolds);
+    }
+    const size_t row = size_t(slot / 2);
+    return row < digest.devices.size() && digest.anyShown(digest.devices[row], channelHeld);
+}
+
+bool DevicePanel::NamesHold(const TreeItem* pending, int slot, const QString& foldedKeyword) const
+{
+    Q_UNUSED(pending)
+    if (!m_digest)
+        return false;
+    const DigestSite& digest = *m_digest;
+    const auto channelNamed = [&](int at) {
+        return digest.foldedName(at).contains(foldedKeyword, Qt::CaseSensitive);
+    };
+    if (slot % 2 == 0) {
+        const size_t org = size_t(slot / 2);
+        if (org >= digest.orgs.size())
+            return false;
+        for (const DigestSite::Row& r : digest.orgs[org]) {
+            if (r.ownItem) {
+                // The device's row shows its name with its count.
+                TreeItem named(TreeNode(TREE_NODE_DEVICE, QVariant(), digest.deviceOf(r).name));
+                if (m_bShowCount)
+                    AppendCount(&named, r.online, r.total);
+                if (TreeFilterFolded(named.bean.name).contains(foldedKeyword, Qt::CaseSensitive))
+                    return true;
+            }
+            if (digest.anyShown(r, channelNamed))
+                return true;
+        }
+        return false;
+    }
+    const size_t row = size_t(slot / 2);
+    return row < digest.devices.size() && digest.anyShown(digest.devices[row], channelNamed);
 }
 
 void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,

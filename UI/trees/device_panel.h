@@ -4,6 +4,7 @@
 #include "widgets/treemodel.h"
 
 #include "svc_beans_device.h"
+#include "svc_site_digest.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <memory>
 #include <vector>
 
 class TreeItemDelegate;
@@ -32,7 +34,7 @@ class DevicePanel;
 // channels, filters by the search box, turns presses and hover buttons into
 // signals and rebuilds itself, coalesced, when the library reports device or
 // channel changes. Subclasses shape the tree only through the virtual hooks.
-class DevicePanel : public QWidget
+class DevicePanel : public QWidget, private TreeChildMaker
 {
     Q_OBJECT
 public:
@@ -104,6 +106,25 @@ protected:
                                   QStringList& hoverPictures);
     virtual void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels);
 
+    // The channels a tree built from the site's digest lists: of one type,
+    // offering one of the mask's bits (0: any), and in smartOnly trees only
+    // the smart ones.
+    struct DigestQuery
+    {
+        int channelType = 0;
+        unsigned int mask = 0;
+        bool smartOnly = false;
+    };
+    // Whether the tree is built from the site's digest, each organisation's
+    // devices and each device's channels made when first needed; query
+    // then says what GetDeviceChannels asks for. Only for panels whose
+    // AcceptDevice, AcceptChannel, GetDeviceButtons and GetChannelButtons
+    // decide on a record's ids, kinds, classes, states, abilities and flags
+    // (the records they see have no names nor other fields), whose
+    // AcceptChannel refuses no channel of the query but smartOnly's, and
+    // which keep the base's CreateChannelItem.
+    virtual bool DigestRows(DigestQuery& query) const;
+
     virtual void RefreshTree(bool reset);
     // Builds the tree now if its first build still waits for the panel to be
     // shown; readers of the model call it first.
@@ -157,6 +178,20 @@ private:
                          std::list<CDeviceBean>& devices, std::list<CChannelBean>& channels,
                          DeviceRefs* orgDevices);
     SiteSnapshot* m_snapshot = nullptr;
+
+    // The tree built from the site's digest: what its pending nodes make.
+    struct DigestSite;
+    std::unique_ptr<DigestSite> m_digest;
+    // Of the build under way: whether it reads the digest.
+    bool m_fromDigest = false;
+    TreeItem* CreateDigestOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
+                                  int& total);
+    void MakeDigestDevice(int device, TreeItem* parent);
+    void MakeDigestChannels(int device, TreeItem* parent);
+    // TreeChildMaker
+    void MakeChildren(TreeItem* pending, int slot) override;
+    bool Holds(const TreeItem* pending, int slot, const QSet<qint64>& ids, int kind) const override;
+    bool NamesHold(const TreeItem* pending, int slot, const QString& foldedKeyword) const override;
     ObserverBridge<CEventBean> m_events{this,
                                         {SvcEvent::DEVICE_LIST_CHANGED, SvcEvent::CHANNELS_CHANGED},
                                         &DevicePanel::onEventReport};

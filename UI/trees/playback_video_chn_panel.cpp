@@ -85,6 +85,17 @@ bool PlaybackVideoChnPanel::GetChannelButtons(const CChannelBean& channel, Butto
     return true;
 }
 
+bool PlaybackVideoChnPanel::DigestRows(DigestQuery& query) const
+{
+    // The channels with local recordings are the store's list, not the digest's.
+    if (m_recordSource == kLocalSource)
+        return false;
+    query.channelType = CHANNEL_TYPE_VIDEO;
+    query.mask = AbilityMask();
+    query.smartOnly = m_family == PlaybackFamily::SMART;
+    return true;
+}
+
 void PlaybackVideoChnPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
 {
     channels.clear();

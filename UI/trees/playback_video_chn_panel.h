@@ -49,6 +49,7 @@ protected:
                            QStringList& hoverPictures) override;
     void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    bool DigestRows(DigestQuery& query) const override;
 
     // Local recordings are asked for with their own ability bit.
     unsigned int AbilityMask() const

@@ -344,7 +344,12 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         UiLog(4, "UI/treemodel", __LINE__, "pParentItem is null");
         return 0;
     }
-    return m_presenting ? parentItem->m_shown.size() : parentItem->ChildCount();
+    if (m_presenting)
+        return parentItem->m_shown.size();
+    // Asked first when the view opens the row: the view has not been told of
+    // any child yet, so they are made here without notifying it.
+    MakeChildren(parentItem);
+    return parentItem->ChildCount();
 }
 
 bool TreeModel::hasChildren(const QModelIndex& parent) const
@@ -471,6 +476,58 @@ TreeItem* TreeModel::Added(TreeItem* node, bool marker)
     return node;
 }
 
+void TreeModel::SetPending(TreeItem* item, int slot)
+{
+    if (item && item != m_root && m_maker)
+        item->m_pendingSlot = slot;
+}
+
+void TreeModel::MakeChildren(TreeItem* item) const
+{
+    if (!item || item->m_pendingSlot < 0)
+        return;
+    const int slot = item->m_pendingSlot;
+    item->m_pendingSlot = -1;
+    const int before = item->children.size();
+    m_maker->MakeChildren(item, slot);
+    // A ticked node's children are ticked: the node was ticked as a whole.
+    if (item->checked) {
+        auto* self = const_cast<TreeModel*>(this);
+        for (int row = before; row < item->children.size(); ++row) {
+            TreeItem* child = item->children.at(row);
+            self->SetItemChecked(child, true);
+            MakeChildren(child);
+        }
+    }
+}
+
+bool TreeModel::PendingHolds(const TreeItem* item, const QSet<qint64>& ids, int kind) const
+{
+    return item->m_pendingSlot >= 0 && !ids.isEmpty()
+           && m_maker->Holds(item, item->m_pendingSlot, ids, kind);
+}
+
+void TreeModel::CollectMade(const TreeItem* from, QList<TreeItem*>& out)
+{
+    for (TreeItem* child : from->children) {
+        out.append(child);
+        CollectMade(child, out);
+    }
+}
+
+TreeItem* TreeModel::FindKeyBelow(TreeItem* item, const TreeItemKey& key) const
+{
+    if (PendingHolds(item, {key.id}, key.kind))
+        MakeChildren(item);
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (KeyOf(child) == key)
+            return child;
+        if (TreeItem* found = FindKeyBelow(child, key))
+            return found;
+    }
+    return nullptr;
+}
+
 void TreeModel::ForgetSubtree(TreeItem* item)
 {
     if (!item)
@@ -518,8 +575,9 @@ void TreeModel::Clear(bool saveState)
     m_savedVScroll = 0;
     m_savedHScroll = 0;
     if (saveState) {
+        // Nodes not made yet hold no marks and no open rows of their own.
         QList<TreeItem*> all;
-        GetAllItems(nullptr, all);
+        CollectMade(m_root, all);
         if (m_checkable) {
             m_savedChecked.clear();
             for (TreeItem* item : qAsConst(all)) {
@@ -558,10 +616,21 @@ void TreeModel::Clear(bool saveState)
 
 void TreeModel::RestoreChecked(TreeItem* item)
 {
+    QSet<qint64> ids;
+    for (const TreeItemKey& key : qAsConst(m_savedChecked))
+        ids.insert(key.id);
+    RestoreCheckedBelow(item, ids);
+}
+
+void TreeModel::RestoreCheckedBelow(TreeItem* item, const QSet<qint64>& ids)
+{
     for (TreeItem* child : qAsConst(item->children)) {
+        if (PendingHolds(child, ids, TREE_NODE_NONE))
+            MakeChildren(child);
         if (child->HasChildren()) {
-            RestoreChecked(child);
-            bool all = true;
+            RestoreCheckedBelow(child, ids);
+            // Children not made yet were not ticked.
+            bool all = !child->IsPending();
             for (TreeItem* grandChild : qAsConst(child->children))
                 all = all && grandChild->checked;
             if (all)
@@ -584,6 +653,7 @@ void TreeModel::RestoreExpanded(TreeItem* item)
         if (it == m_savedExpanded.end())
             continue;
         m_savedExpanded.erase(it);
+        MakeChildren(child);
         RestoreExpanded(child);
         if (m_view)
             m_view->expand(IndexOfItem(child));
@@ -594,13 +664,7 @@ TreeItem* TreeModel::FindReselectItem() const
 {
     if (m_savedCurrent == TreeItemKey())
         return nullptr;
-    QList<TreeItem*> all;
-    GetAllItems(nullptr, all);
-    for (TreeItem* item : qAsConst(all)) {
-        if (KeyOf(item) == m_savedCurrent)
-            return item;
-    }
-    return nullptr;
+    return FindKeyBelow(m_root, m_savedCurrent);
 }
 
 void TreeModel::EndUpdate(bool sort, bool restore)
@@ -668,8 +732,9 @@ void TreeModel::SetFilterDropsRows(bool on)
 
 void TreeModel::GetAllItems(TreeItem* from, QList<TreeItem*>& out) const
 {
-    const TreeItem* start = from ? from : m_root;
-    for (TreeItem* child : start->children) {
+    TreeItem* start = from ? from : m_root;
+    MakeChildren(start);
+    for (TreeItem* child : qAsConst(start->children)) {
         out.append(child);
         GetAllItems(child, out);
     }
@@ -751,6 +816,9 @@ bool TreeModel::SelectItemById(const QVariant& id, int kind, const QModelIndex& 
             }
             return true;
         }
+        // Below a node whose children are not made, only one that holds it.
+        if (item && item->IsPending() && !PendingHolds(item, {TreeIdToInt64(id)}, kind))
+            continue;
         if (SelectItemById(id, kind, idx))
             return true;
     }
@@ -768,6 +836,8 @@ QModelIndex TreeModel::FindIndexById(const QVariant& id, int kind, const QModelI
                 return idx;
             continue; // same id, other kind: its subtree is passed over
         }
+        if (item && item->IsPending() && !PendingHolds(item, {TreeIdToInt64(id)}, kind))
+            continue;
         const QModelIndex found = FindIndexById(id, kind, idx);
         if (found.isValid())
             return found;
@@ -784,6 +854,8 @@ bool TreeModel::FindItemById(TreeItem* from, qint64 id, int kind, TreeItem** out
         *out = start;
         return true;
     }
+    if (PendingHolds(start, {id}, kind))
+        MakeChildren(start);
     for (TreeItem* child : qAsConst(start->children)) {
         if (FindItemById(child, id, kind, out))
             return true;
@@ -839,6 +911,8 @@ void TreeModel::DropFilteredOut(TreeItem* item)
 
 void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
 {
+    // Below a match every row shows.
+    MakeChildren(item);
     for (int row = 0; row < item->ChildCount(); ++row) {
         TreeItem* child = item->children.at(row);
         const QModelIndex idx = createIndex(row, 0, child);
@@ -888,6 +962,10 @@ bool TreeModel::MarkMatches(TreeItem* item, const QString& foldedKeyword, int& n
             child->m_foldedFrom = name;
         }
         child->m_nameMatch = child->m_foldedName.contains(foldedKeyword, Qt::CaseSensitive);
+        // Children not made yet are made only where a name among them matches.
+        if (child->m_pendingSlot >= 0 && !child->m_nameMatch
+            && m_maker->NamesHold(child, child->m_pendingSlot, foldedKeyword))
+            MakeChildren(child);
         child->m_belowMatch = MarkMatches(child, foldedKeyword, nodes);
         any = any || child->m_nameMatch || child->m_belowMatch;
     }
@@ -1146,6 +1224,7 @@ void TreeModel::SetAllExpanded(bool expand)
 
 void TreeModel::SortChildren(TreeItem* item, bool descending)
 {
+    MakeChildren(item);
     // Children of a device are ordered by number, not by name.
     if (item->bean.kind != TREE_NODE_DEVICE) {
         PinyinManager* pinyin = PinyinManager::GetInstance();
@@ -1214,8 +1293,9 @@ void TreeModel::GetCheckedIds(QList<qint64>& out, int kind, bool inTreeOrder, bo
         return;
     QList<qint64> ids;
     if (inTreeOrder) {
+        // A ticked node has its children made: those not made are not ticked.
         QList<TreeItem*> all;
-        GetAllItems(nullptr, all);
+        CollectMade(m_root, all);
         for (TreeItem* item : qAsConst(all)) {
             if (item->checked && item->bean.kind == kind)
                 ids.append(TreeIdToInt64(item->bean.id));
@@ -1274,6 +1354,8 @@ void TreeModel::SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, TreeItem* 
     // Every node takes its mark, filtered out or not.
     for (TreeItem* item : qAsConst(parent->children)) {
         SetItemChecked(item, item->bean.kind == kind && ids.contains(TreeIdToInt64(item->bean.id)));
+        if (PendingHolds(item, ids, kind))
+            MakeChildren(item);
         if (item->HasChildren()) {
             SetCheckedIdsBelow(ids, kind, item);
             SetItemChecked(item, AllShownChildrenChecked(item));
@@ -1283,6 +1365,9 @@ void TreeModel::SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, TreeItem* 
 
 bool TreeModel::AllShownChildrenChecked(const TreeItem* item) const
 {
+    // Children not made yet are not ticked; under a filter they are not shown.
+    if (item->IsPending() && !m_presenting)
+        return false;
     for (const TreeItem* child : qAsConst(item->children)) {
         if (!child->filteredOut && !child->checked)
             return false;
@@ -1336,6 +1421,8 @@ void TreeModel::UpdateData(const QModelIndex& index, const QVariant& value, int 
     const int state = value.toInt();
     if (item->checked == (state == Qt::Checked))
         return;
+    // Ticking a device ticks its channels: they are made first.
+    MakeChildren(item);
     if (state == Qt::Unchecked)
         SetItemChecked(item, false);
     else if (state == Qt::Checked)

@@ -108,6 +108,28 @@ enum TreeRole : int {
 
 class TreeItem;
 
+// Makes, when they are first needed, the children of the nodes a tree added
+// with them left for later (TreeModel::SetPending): a site of a hundred
+// thousand channels shows its first rows without making the others. What the
+// model asks of the children not made yet is answered here, so that a search
+// or a selection makes only the nodes that hold what it looks for.
+class TreeChildMaker
+{
+public:
+    virtual ~TreeChildMaker() = default;
+    // Adds the rest of pending's children through the model's AddItem, in
+    // their order; slot is the one the node was set pending with.
+    virtual void MakeChildren(TreeItem* pending, int slot) = 0;
+    // Whether a node not made yet below pending has one of ids, of the kind
+    // (TREE_NODE_NONE: of any kind).
+    virtual bool Holds(const TreeItem* pending, int slot, const QSet<qint64>& ids,
+                       int kind) const = 0;
+    // Whether the name of a node not made yet below pending, folded as
+    // TreeFilterFolded folds it, holds the folded keyword.
+    virtual bool NamesHold(const TreeItem* pending, int slot,
+                           const QString& foldedKeyword) const = 0;
+};
+
 // What a tree's column shows of a node beyond its name and check mark,
 // stated once by the tree where it makes its model.
 struct TreeColumn
@@ -142,8 +164,10 @@ public:
     void AppendChild(TreeItem* child); // the child's parent must be this node
     void RemoveChild(TreeItem* child);
     TreeItem* Child(int row) const;
+    // The children made so far: a pending node has more (TreeModel::SetPending).
     int ChildCount() const { return children.size(); }
-    bool HasChildren() const { return !children.isEmpty(); }
+    bool HasChildren() const { return !children.isEmpty() || m_pendingSlot >= 0; }
+    bool IsPending() const { return m_pendingSlot >= 0; }
     TreeItem* Parent() const { return parent; }
     int Row() const;
 
@@ -178,6 +202,8 @@ public:
 private:
     friend class TreeModel;
     mutable int m_rowHint = -1;
+    // Children still to make: the slot the maker was given, or -1.
+    int m_pendingSlot = -1;
     // The filter's keyword in the node's name, and anywhere below it: found
     // in one pass over the tree before the rows are shown and hidden.
     bool m_nameMatch = false;
@@ -241,6 +267,13 @@ public:
     // them and what lies below a match, laid out again as one reset.
     void SetFilterDropsRows(bool on);
     bool FilterDropsRows() const { return m_dropsRows; }
+    // Children made on demand: item's, beyond those it has, are made by the
+    // maker when first needed. Set during a build, on a node the view has not
+    // been told of yet; the maker outlives the model's nodes.
+    void SetChildMaker(TreeChildMaker* maker) { m_maker = maker; }
+    void SetPending(TreeItem* item, int slot);
+    // Makes item's children now if it still waits for them.
+    void MakeChildren(TreeItem* item) const;
 
     // Queries and selection
     void GetAllItems(TreeItem* from, QList<TreeItem*>& out) const;
@@ -283,6 +316,11 @@ signals:
 private:
     // A new node under its parent, its record in place.
     TreeItem* Added(TreeItem* node, bool marker);
+    // Whether a node not made yet below item has one of ids (TreeChildMaker::Holds).
+    bool PendingHolds(const TreeItem* item, const QSet<qint64>& ids, int kind) const;
+    // The nodes made so far, in tree order, none made for the walk.
+    static void CollectMade(const TreeItem* from, QList<TreeItem*>& out);
+    TreeItem* FindKeyBelow(TreeItem* item, const TreeItemKey& key) const;
     // The node's row in what the model presents, and its index there.
     int ModelRow(const TreeItem* item) const;
     QModelIndex ChildIndex(TreeItem* child) const;
@@ -299,7 +337,7 @@ private:
     bool FilterChildren(TreeItem* parentItem, const QModelIndex& parent, bool showAll);
     // Marks each node below item that holds keyword or has it below; counts
     // the nodes it passed. Whether any below item holds it.
-    static bool MarkMatches(TreeItem* item, const QString& foldedKeyword, int& nodes);
+    bool MarkMatches(TreeItem* item, const QString& foldedKeyword, int& nodes);
     void SetFilteredOut(TreeItem* item, int row, const QModelIndex& parent, bool hide);
     void DropFilteredOut(TreeItem* item);
     void ShowSubtree(TreeItem* item, const QModelIndex& index);
@@ -310,6 +348,7 @@ private:
     void SortChildren(TreeItem* item, bool descending);
     void SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, TreeItem* parent);
     void RestoreChecked(TreeItem* item);
+    void RestoreCheckedBelow(TreeItem* item, const QSet<qint64>& ids);
     void RestoreExpanded(TreeItem* item);
     TreeItem* FindReselectItem() const;
     void ForgetSubtree(TreeItem* item);
@@ -318,6 +357,7 @@ private:
     void RepaintView();
 
     bool m_checkable = false;
+    TreeChildMaker* m_maker = nullptr;
     const TreeColumn m_column;
     TreeViewEx* m_view = nullptr;
     TreeItem* m_root = nullptr;

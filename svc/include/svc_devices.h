@@ -4,11 +4,13 @@
 
 #include "svc_beans_device.h"
 #include "svc_export.h"
+#include "svc_site_digest.h"
 
 #include <QSet>
 
 #include <list>
 #include <map>
+#include <memory>
 
 class HALVERN_SVC_EXPORT SvcDevices
 {
@@ -43,6 +45,10 @@ public:
     int DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,
                           std::map<long long, std::list<CChannelBean>>& channels);
     int DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDeviceBean>& devices);
+    // Every device and channel of the site as a digest, shared and never
+    // changed: one made since the site's last change, or made now; and the
+    // channels in the logged-in operator's favourites.
+    int DevGetSiteDigest(std::shared_ptr<const SvcSiteDigest>& site, QSet<long long>& favourites);
     int DevGetTimeCfg(long long id, CDevTimeCfg& cfg);
     N_TIME_T DevGetCurrentTime(DEV_ID dev); // 0 = failed
     int DevSyncTime(DEV_ID dev);

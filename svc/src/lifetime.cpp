@@ -16,6 +16,7 @@
 #include "onvif/real_devices_engine.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
+#include "site_digest.h"
 #include "site_families.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -92,6 +93,8 @@ int runLifetimeStart()
     const QString data = CCommonUtil::GetDefaultDataPath();
     for (const char* folder : {"Snapshot", "Record", "Download", "Picture", "Sound", "Thumbnail"})
         svc::restrictTreeToOwner(data + QLatin1String(folder));
+    // The channel trees' copy of the site, made while the login is on screen.
+    svc::prepareSiteDigest();
     return rc;
 }
 

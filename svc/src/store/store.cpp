@@ -504,6 +504,7 @@ int Store::open(const QString& path, bool deferCheck)
     }
 
     m_db = db;
+    sqlite3_update_hook(db, &Store::onRowChanged, this);
     m_checkResult = 0;
     m_checked = !deferred;
     // A store of the current schema is in WAL mode already: no write.
@@ -710,6 +711,17 @@ int Store::migrate()
     });
 }
 
+void Store::onRowChanged(void* self, int, const char* dbName, const char* table, long long)
+{
+    if (std::strcmp(dbName, "main") != 0)
+        return;
+    if (std::strcmp(table, "channels") != 0 && std::strcmp(table, "devices") != 0)
+        return;
+    auto* store = static_cast<Store*>(self);
+    store->m_siteTouched = true;
+    ++store->m_siteGeneration;
+}
+
 class Store::Holding
 {
 public:
@@ -721,8 +733,12 @@ public:
     }
     ~Holding()
     {
-        if (--m_store.m_holdDepth == 0)
+        if (--m_store.m_holdDepth == 0) {
+            // Committed or rolled back by now: a copy read since sees the end.
+            if (m_store.m_siteTouched.exchange(false))
+                ++m_store.m_siteGeneration;
             m_store.m_holder = std::thread::id();
+        }
     }
     Holding(const Holding&) = delete;
     Holding& operator=(const Holding&) = delete;

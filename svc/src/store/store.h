@@ -133,6 +133,11 @@ public:
     int checkIntegrity();
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // Counts the changes to the device and channel tables: moved on by each
+    // changed row as it is written and again once the write that changed it
+    // has ended, so that a copy of those tables read while it was under way
+    // is known to be stale whatever it saw.
+    unsigned long long siteGeneration() const { return m_siteGeneration.load(); }
     int openError() const { return m_openError; }
     QString path() const { return m_path; }
 
@@ -215,6 +220,8 @@ private:
     void stopCheckpoints();
     void checkpointLoop();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+    static void onRowChanged(void* self, int op, const char* dbName, const char* table,
+                             long long rowid);
     // The read-only connections: one is taken for a read and given back
     // after it; nullptr when none can be had (the read then runs under the
     // store's lock). closeReaders() waits for the reads under way.
@@ -265,6 +272,9 @@ private:
     std::atomic<bool> m_checkpointStop{false};
     // Commits so far, counted at each (the checkpointer skips a quiet period).
     std::atomic<unsigned long long> m_commits{0};
+    mutable std::atomic<unsigned long long> m_siteGeneration{0};
+    // A row of the site's tables changed under the present hold of the lock.
+    mutable std::atomic<bool> m_siteTouched{false};
     // While nothing was committed since its last whole checkpoint the
     // checkpointer waits here, on no timer, for the next commit or the stop;
     // the mutex is held for no more than a look at the count.
