@@ -1,0 +1,355 @@
+// The playback and download channel trees, built from the library's digest of
+// the site with their devices' and channels' rows made when first needed:
+// the same tree the store's records build, whatever the operator does first
+// (opening a row, ticking a device, typing in the search box, a pane picking
+// a channel, a rebuild keeping marks), and the site's changes seen.
+
+#include "tree_test_util.h"
+
+#include "common/playback_family.h"
+#include "sim_site.h"
+#include "task/multi_download_chn_panel.h"
+#include "trees/playback_video_chn_panel.h"
+#include "widgets/search_edit.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The same panels built from the store's records, row by row, at once.
+class StorePlaybackPanel : public PlaybackVideoChnPanel
+{
+public:
+    using PlaybackVideoChnPanel::PlaybackVideoChnPanel;
+
+protected:
+    bool DigestRows(DigestQuery&) const override { return false; }
+};
+
+class StoreDownloadPanel : public MultiDownloadChnPanel
+{
+public:
+    using MultiDownloadChnPanel::MultiDownloadChnPanel;
+
+protected:
+    bool DigestRows(DigestQuery&) const override { return false; }
+};
+
+// The tree through the model, as a view opens it: indented lines of what
+// each row shows and holds.
+void Dump(TreeModel* model, const QModelIndex& parent, int depth, QStringList& out)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex idx = model->index(row, 0, parent);
+        const TreeItem* item = model->ItemOf(idx);
+        QStringList buttons;
+        // An organisation's folder picture is the delegate's, set as it paints.
+        const bool org = item->bean.kind == TREE_NODE_ORG || item->bean.kind == TREE_NODE_ORG_KIND2;
+        for (const auto& b : item->buttons)
+            buttons << QStringLiteral("%1:%2").arg(b.first).arg(b.second);
+        out << QString(depth * 2, QLatin1Char(' '))
+                   + QStringLiteral("%1 [%2 %3 %4 #%5] %6 {%7} {%8} {%9}")
+                         .arg(item->bean.name)
+                         .arg(item->bean.kind)
+                         .arg(TreeIdToInt64(item->bean.id))
+                         .arg(item->bean.status)
+                         .arg(item->bean.number)
+                         .arg(org ? QString() : item->iconPath, buttons.join(','),
+                              item->overlayPictures.join(','), item->hoverPictures.join(','));
+        Dump(model, idx, depth + 1, out);
+    }
+}
+
+QStringList Dump(TreeModel* model)
+{
+    QStringList out;
+    Dump(model, QModelIndex(), 0, out);
+    return out;
+}
+
+// Nodes made so far, without making any.
+int MadeCount(const TreeItem* item)
+{
+    int n = 0;
+    for (const TreeItem* child : item->children)
+        n += 1 + MadeCount(child);
+    return n;
+}
+
+int MadeCount(TreeModel* model)
+{
+    int n = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        n += 1 + MadeCount(model->ItemOf(model->index(row, 0)));
+    return n;
+}
+
+QModelIndex Device(TreeModel* model, long long id)
+{
+    TreeItem* found = nullptr;
+    return model->FindItemById(nullptr, id, TREE_NODE_DEVICE, &found) ? model->IndexOfItem(found)
+                                                                      : QModelIndex();
+}
+
+QList<qint64> ChannelsOf(const std::string& device)
+{
+    std::list<CChannelBean> channels;
+    lib()->DevGetChannelList(HalvernTest::deviceNamed(device), CHANNEL_TYPE_VIDEO, 0, channels);
+    QList<qint64> out;
+    for (const CChannelBean& c : channels)
+        out << c.chnId;
+    return out;
+}
+
+} // namespace
+
+class ChannelTreeOnDemandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameTreeAsTheStoreBuilds_data();
+    void sameTreeAsTheStoreBuilds();
+    void openingRowsMakesThem();
+    void tickingADeviceTicksItsChannels();
+    void searchFindsRowsNotMade();
+    void marksAndPaneSelection();
+    void rebuildKeepsMarksAndOpenRows();
+    void siteChangesReachTheTree();
+
+private:
+    long long m_folder = -1;
+};
+
+void ChannelTreeOnDemandTest::initTestCase()
+{
+    // Restarted devices stay off line for the test's length.
+    HalvernTest::writeSite({{"Name", QStringLiteral("Depot")},
+                            {"Recorders", 2},
+                            {"RecorderChannels", 4},
+                            {"OfflineRecorderChannels", QStringLiteral("3")},
+                            {"Cameras", 3},
+                            {"OfflineCameras", QStringLiteral("2")},
+                            {"RestartSeconds", 600}});
+    QCOMPARE(lib()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    long long root = -1;
+    QCOMPARE(lib()->GetCollectRoot(root), 0);
+    m_folder = TreesTest::addFolder(root, QStringLiteral("Gate"));
+    QVERIFY(m_folder > 0);
+}
+
+void ChannelTreeOnDemandTest::cleanupTestCase()
+{
+    lib()->CleanupService();
+}
+
+void ChannelTreeOnDemandTest::sameTreeAsTheStoreBuilds_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("searched");
+    QTest::newRow("playback") << false << 0 << false;
+    QTest::newRow("playback, searched channels marked") << false << 0 << true;
+    QTest::newRow("smart playback") << false << int(PlaybackFamily::SMART) << false;
+    QTest::newRow("download") << true << 0 << false;
+}
+
+void ChannelTreeOnDemandTest::sameTreeAsTheStoreBuilds()
+{
+    QFETCH(bool, download);
+    QFETCH(int, family);
+    QFETCH(bool, searched);
+    const QList<qint64> marked = ChannelsOf("NVR 01").mid(1, 2);
+    // A favourite shows the other star.
+    const QSet<qint64> favourite{ChannelsOf("Camera 01").value(0)};
+    QCOMPARE(lib()->AvAddChnsByOrg(m_folder, favourite), 0);
+    std::unique_ptr<PlaybackVideoChnPanel> onDemand;
+    std::unique_ptr<PlaybackVideoChnPanel> fromStore;
+    if (download) {
+        onDemand = std::make_unique<MultiDownloadChnPanel>();
+        fromStore = std::make_unique<StoreDownloadPanel>();
+    } else {
+        onDemand = std::make_unique<PlaybackVideoChnPanel>();
+        fromStore = std::make_unique<StorePlaybackPanel>();
+    }
+    for (PlaybackVideoChnPanel* panel : {onDemand.get(), fromStore.get()}) {
+        if (family != 0)
+            panel->SetPlaybackFamily(family);
+        if (searched)
+            panel->SetSearchedChannels(marked);
+        panel->Reload();
+        panel->resize(300, 600);
+        panel->show();
+    }
+    // The first build made the organisations only; the rest waits.
+    // (No simulated channel is a smart one: that tree shows no channel.)
+    const int storeRows = Dump(fromStore->Model()).size();
+    if (family == 0) {
+        QVERIFY(storeRows > 10);
+        QVERIFY2(MadeCount(onDemand->Model()) < storeRows / 2,
+                 qPrintable(QString::number(MadeCount(onDemand->Model()))));
+    }
+    QCOMPARE(Dump(onDemand->Model()), Dump(fromStore->Model()));
+    QCOMPARE(lib()->AvDelChnsByOrg(m_folder, favourite), 0);
+}
+
+void ChannelTreeOnDemandTest::openingRowsMakesThem()
+{
+    PlaybackVideoChnPanel panel;
+    StorePlaybackPanel fromStore;
+    panel.show();
+    TreeModel* model = panel.Model();
+    TreeViewEx* view = panel.View();
+    // The operator opens the rows down to a recorder's channels.
+    const long long id = HalvernTest::deviceNamed("NVR 02");
+    const QModelIndex recorder = Device(model, id);
+    QVERIFY(recorder.isValid());
+    QVERIFY(model->ItemOf(recorder)->IsPending());
+    view->expand(recorder.parent());
+    view->expand(recorder);
+    QVERIFY(view->isExpanded(recorder));
+    const QModelIndex expected = Device(fromStore.Model(), id);
+    QCOMPARE(model->ItemOf(recorder)->bean.name, fromStore.Model()->ItemOf(expected)->bean.name);
+    QCOMPARE(TreesTest::childNames(model, recorder).size(), 4);
+    QCOMPARE(TreesTest::childNames(model, recorder),
+             TreesTest::childNames(fromStore.Model(), expected));
+    // An off-line channel reads so.
+    bool offline = false;
+    for (int row = 0; row < 4; ++row)
+        offline = offline
+                  || !IsOnlineStatus(model->ItemOf(model->index(row, 0, recorder))->bean.status);
+    QVERIFY(offline);
+}
+
+void ChannelTreeOnDemandTest::tickingADeviceTicksItsChannels()
+{
+    PlaybackVideoChnPanel panel;
+    panel.show();
+    TreeModel* model = panel.Model();
+    QSignalSpy changed(&panel, &DevicePanel::check_changed);
+    const QModelIndex recorder = Device(model, HalvernTest::deviceNamed("NVR 01"));
+    QVERIFY(recorder.isValid());
+    QVERIFY(model->ItemOf(recorder)->IsPending());
+    QVERIFY(model->setData(recorder, int(Qt::Checked), Qt::CheckStateRole));
+    QCOMPARE(changed.count(), 1);
+    QList<qint64> ticked;
+    QVERIFY(panel.GetCheckedChannels(ticked, false));
+    QCOMPARE(ticked, ChannelsOf("NVR 01"));
+    // Unticked again, none is left.
+    QVERIFY(model->setData(recorder, int(Qt::Unchecked), Qt::CheckStateRole));
+    QVERIFY(!panel.GetCheckedChannels(ticked, false));
+}
+
+void ChannelTreeOnDemandTest::searchFindsRowsNotMade()
+{
+    PlaybackVideoChnPanel panel;
+    panel.show();
+    TreeModel* model = panel.Model();
+    std::list<CChannelBean> channels;
+    lib()->DevGetChannelList(HalvernTest::deviceNamed("NVR 02"), CHANNEL_TYPE_VIDEO, 0, channels);
+    const QString wanted = QString::fromStdString(channels.back().name);
+    QLineEdit* box = panel.SearchBox()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    QVERIFY(box);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &in);
+    QTest::keyClicks(box, wanted.toLower());
+    const QModelIndex found = TreesTest::findByName(model, wanted);
+    QVERIFY2(found.isValid(), qPrintable(Dump(model).join('\n')));
+    QCOMPARE(TreeIdToInt64(model->ItemOf(found)->bean.id), channels.back().chnId);
+    // Its recorder shows it alone, opened.
+    QCOMPARE(model->rowCount(found.parent()), 1);
+    QVERIFY(panel.View()->isExpanded(found.parent()));
+    // A name nowhere on the site presents nothing.
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("no such camera"));
+    QCOMPARE(model->rowCount(), 0);
+}
+
+void ChannelTreeOnDemandTest::marksAndPaneSelection()
+{
+    PlaybackVideoChnPanel panel;
+    panel.show();
+    const QList<qint64> nvr = ChannelsOf("NVR 02");
+    const QList<qint64> wanted{nvr.at(1), ChannelsOf("Camera 03").value(0)};
+    panel.SetCheckedItems(wanted, TREE_NODE_CHANNEL);
+    QList<qint64> ticked;
+    QVERIFY(panel.GetCheckedChannels(ticked, false));
+    QCOMPARE(QSet<qint64>(ticked.begin(), ticked.end()),
+             QSet<qint64>(wanted.begin(), wanted.end()));
+    // Every channel of the recorder ticked ticks the recorder.
+    panel.SetCheckedItems(nvr, TREE_NODE_CHANNEL);
+    TreeModel* model = panel.Model();
+    QVERIFY(model->ItemOf(Device(model, HalvernTest::deviceNamed("NVR 02")))->checked);
+    // A pane picking a channel selects its row.
+    panel.OnSetSelectChn(nvr.at(3));
+    TreeItem* current = model->ItemOf(panel.View()->currentIndex());
+    QVERIFY(current);
+    QCOMPARE(TreeIdToInt64(current->bean.id), nvr.at(3));
+}
+
+void ChannelTreeOnDemandTest::rebuildKeepsMarksAndOpenRows()
+{
+    PlaybackVideoChnPanel panel;
+    panel.show();
+    TreeModel* model = panel.Model();
+    const QList<qint64> nvr = ChannelsOf("NVR 01");
+    const QList<qint64> ticked{nvr.at(2)};
+    panel.SetCheckedItems(ticked, TREE_NODE_CHANNEL);
+    const QModelIndex recorder = Device(model, HalvernTest::deviceNamed("NVR 02"));
+    panel.View()->expand(recorder.parent());
+    panel.View()->expand(recorder);
+    panel.OnSetSelectChn(ChannelsOf("NVR 02").at(1));
+    QSignalSpy rebuilt(&panel, &DevicePanel::tree_refresh);
+    panel.RefreshTreeLater();
+    QVERIFY(rebuilt.wait());
+    QList<qint64> after;
+    QVERIFY(panel.GetCheckedChannels(after, false));
+    QCOMPARE(after, ticked);
+    const QModelIndex again = Device(model, HalvernTest::deviceNamed("NVR 02"));
+    QVERIFY(panel.View()->isExpanded(again));
+    QVERIFY(!panel.View()->isExpanded(Device(model, HalvernTest::deviceNamed("NVR 01"))));
+    TreeItem* current = model->ItemOf(panel.View()->currentIndex());
+    QVERIFY(current);
+    QCOMPARE(TreeIdToInt64(current->bean.id), ChannelsOf("NVR 02").at(1));
+}
+
+void ChannelTreeOnDemandTest::siteChangesReachTheTree()
+{
+    PlaybackVideoChnPanel panel;
+    StorePlaybackPanel fromStore;
+    panel.show();
+    fromStore.show();
+    TreeModel* model = panel.Model();
+    QSignalSpy rebuilt(&panel, &DevicePanel::tree_refresh);
+    // A camera restarting goes off line; a recorder is renamed.
+    const long long camera = HalvernTest::deviceNamed("Camera 01");
+    std::list<long long> restart{camera};
+    QCOMPARE(lib()->DevRebootSystem(restart), 0);
+    CDeviceBean recorder;
+    QCOMPARE(lib()->DevGetElement(HalvernTest::deviceNamed("NVR 01"), recorder), 0);
+    recorder.name = "Yard Recorder";
+    QCOMPARE(lib()->DevModifyElement(recorder), 0);
+    QTRY_VERIFY(rebuilt.count() > 0);
+    const QModelIndex renamed = Device(model, recorder.id);
+    QVERIFY(renamed.isValid());
+    QVERIFY2(model->ItemOf(renamed)->bean.name.startsWith(QStringLiteral("Yard Recorder(")),
+             qPrintable(model->ItemOf(renamed)->bean.name));
+    const QModelIndex cameraRow = model->FindIndexById(
+        QVariant::fromValue<qlonglong>(ChannelsOf("Camera 01").value(0)), TREE_NODE_CHANNEL);
+    QVERIFY(cameraRow.isValid());
+    QVERIFY(!IsOnlineStatus(model->ItemOf(cameraRow)->bean.status));
+    fromStore.Reload();
+    QCOMPARE(Dump(model), Dump(fromStore.Model()));
+}
+
+HALVERN_TEST_MAIN(ChannelTreeOnDemandTest)
+#include "tst_channel_tree_on_demand.moc"
