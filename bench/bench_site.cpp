@@ -1,7 +1,9 @@
 // Speed of the client on a site: the login from the click to a painted main
 // window, then the shared tree blocks over that site: the channel panel's
-// build, filter and burst-rebuild times and the download window's channel
-// panel, and the resident memory at the end. Prints wall-clock and CPU
+// build (from the digest of the site that the library made as it started,
+// and again after a device's rename, which reads the digest again), filter
+// and burst-rebuild times and the download window's channel panel, and the
+// resident memory at the end. Prints wall-clock and CPU
 // figures, the aims beside those that have one; asserts nothing.
 //
 //   bench_site            the three sites, each in a fresh process
@@ -360,6 +362,22 @@ int benchChannelPanel()
         panel->Reload();
         paintNow(panel.data());
         span.print("channel panel: reload (reset rebuild)");
+    }
+    {
+        // After a change to the site's devices the tree's next build reads
+        // the library's digest of the site again, on the GUI thread.
+        QList<CDeviceBean> devices;
+        svc->DevQueryListByType({}, {}, devices);
+        CDeviceBean renamed = devices.value(0);
+        renamed.name += " B";
+        if (devices.isEmpty() || svc->DevModifyElement(renamed) != 0) {
+            std::printf("  no device of the site could be renamed\n");
+            return 1;
+        }
+        Span span;
+        panel->Reload();
+        paintNow(panel.data());
+        span.print("channel panel: reload after a device's rename");
     }
     const struct
     {

@@ -9,6 +9,9 @@
 #include "svc_errors.h"
 #include "user_accounts.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -110,19 +113,26 @@ private:
     static int readSite(sqlite3* db, SvcSiteDigest& site)
     {
         {
-            const std::string sql = std::string("SELECT ") + kDeviceColumns
-                                    + " FROM devices d ORDER BY d.id";
-            Statement st(db, sql.c_str());
+            // Only the fields the digest keeps: a whole record holds a score
+            // of strings and its optional fields parsed.
+            Statement st(db, "SELECT id, org_id, dev_class, kind, name, status, extra FROM devices "
+                             "ORDER BY id");
             while (st.next()) {
-                const CDeviceBean d = readDevice(st, false);
                 SvcSiteDigest::Device out;
-                out.id = d.id;
-                out.orgId = d.orgId;
-                out.devClass = d.devClass;
-                out.kind = d.kind;
-                out.status = d.status;
-                out.upgradeFlag = d.upgradeFlag;
-                out.name = QString::fromStdString(d.name);
+                out.id = st.int64(0);
+                out.orgId = st.int64(1);
+                out.devClass = st.int32(2);
+                out.kind = st.int32(3);
+                const std::string_view name = st.textView(4);
+                out.name = QString::fromUtf8(name.data(), int(name.size()));
+                out.status = st.int32(5);
+                const std::string_view extra = st.textView(6);
+                if (extra.find("\"upgradeFlag\"") != std::string_view::npos)
+                    out.upgradeFlag = QJsonDocument::fromJson(
+                                          QByteArray(extra.data(), int(extra.size())))
+                                          .object()
+                                          .value(QStringLiteral("upgradeFlag"))
+                                          .toInt();
                 site.devices.push_back(std::move(out));
             }
             if (st.failed())
@@ -136,24 +146,32 @@ private:
         };
         std::vector<Placed> order;
         {
-            // The columns of kChannelColumns; the device's part is the digest's.
-            Statement st(db, "SELECT c.id, c.device_id, c.type, c.number, c.name, c.state, "
-                             "c.ability, c.streams, c.extra, 0, c.slot FROM channels c");
+            Statement st(db,
+                         "SELECT id, device_id, type, number, name, state, ability, extra, slot "
+                         "FROM channels");
+            CChannelBean flags;
             while (st.next()) {
-                const CChannelBean c = readChannel(st);
                 SvcSiteDigest::Channel out;
-                out.id = c.chnId;
-                out.deviceId = c.deviceId;
-                out.type = c.type;
-                out.number = c.number;
-                out.stateCode = c.stateCode;
-                out.ability = c.ability;
-                out.ptzFlag = c.ptzFlag;
-                out.fisheye = c.fisheye;
-                out.multiLens = c.multiLens;
-                out.smart = c.smart;
-                out.name = QString::fromStdString(c.name);
-                order.push_back({c.deviceId, st.int32(10), int(site.channels.size())});
+                out.id = st.int64(0);
+                out.deviceId = st.int64(1);
+                out.type = st.int32(2);
+                out.number = st.int32(3);
+                const std::string_view name = st.textView(4);
+                out.name = QString::fromUtf8(name.data(), int(name.size()));
+                out.stateCode = st.int32(5);
+                out.ability = static_cast<unsigned int>(st.int64(6));
+                // Read as a channel's record reads them; unset, they are 0.
+                flags.type = out.type;
+                flags.ptzFlag = 0;
+                flags.fisheye = 0;
+                flags.multiLens = 0;
+                flags.smart = 0;
+                readChannelExtras(st.textView(7), flags);
+                out.ptzFlag = flags.ptzFlag;
+                out.fisheye = flags.fisheye;
+                out.multiLens = flags.multiLens;
+                out.smart = flags.smart;
+                order.push_back({out.deviceId, st.int32(8), int(site.channels.size())});
                 site.channels.push_back(std::move(out));
             }
             if (st.failed())

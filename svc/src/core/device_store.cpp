@@ -431,6 +431,11 @@ void readChannelExtra(std::string_view text, CChannelBean& c)
 
 } // namespace
 
+void readChannelExtras(std::string_view extra, CChannelBean& c)
+{
+    readChannelExtra(extra, c);
+}
+
 CChannelBean readChannel(const Statement& st)
 {
     CChannelBean c;

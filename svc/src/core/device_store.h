@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -64,6 +65,8 @@ CDeviceBean readDevice(const Statement& st, bool withPassword);
 // are, 3 refused credentials, 5 no answer, 255 any other failure.
 int connectionState(int status);
 CChannelBean readChannel(const Statement& st);
+// The fields a channel's optional text (its column "extra") holds, into c.
+void readChannelExtras(std::string_view extra, CChannelBean& c);
 
 // What a use of one channel checks first: its name, type, capability bits and
 // state, the state being its device's while the device does not answer.
