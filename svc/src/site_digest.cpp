@@ -3,6 +3,7 @@
 #include "svc_devices.h"
 
 #include "base/log.h"
+#include "base/thread_name.h"
 #include "core/core.h"
 #include "core/device_store.h"
 #include "store/store.h"
@@ -50,7 +51,7 @@ public:
         if (m_building || m_builder.joinable())
             return;
         m_building = true;
-        m_builder = std::thread([this] {
+        m_builder = namedThread("site-digest", [this] {
             std::shared_ptr<const SvcSiteDigest> made;
             unsigned long long generation = 0;
             const int rc = make(made, generation);
