@@ -888,7 +888,10 @@ void DevicePanel::MakeDigestChannels(int device, TreeItem* parent)
             continue;
         GetChannelButtons(bean, item.buttons, item.hoverPictures);
         item.iconPath = GetTreeNodeIcon(bean);
-        m_model->AddItem(std::move(item), parent);
+        TreeItem* added = m_model->AddItem(std::move(item), parent);
+        // Made for a search, the names are folded already.
+        if (!digest.folded.empty())
+            m_model->SetFoldedName(added, digest.folded[size_t(at)]);
     }
 }
 

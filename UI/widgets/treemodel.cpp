@@ -501,6 +501,12 @@ void TreeModel::MakeChildren(TreeItem* item) const
     }
 }
 
+void TreeModel::SetFoldedName(TreeItem* item, const QString& folded)
+{
+    item->m_foldedName = folded;
+    item->m_foldedFrom = item->bean.name;
+}
+
 bool TreeModel::PendingHolds(const TreeItem* item, const QSet<qint64>& ids, int kind) const
 {
     return item->m_pendingSlot >= 0 && !ids.isEmpty()

@@ -274,6 +274,9 @@ public:
     void SetPending(TreeItem* item, int slot);
     // Makes item's children now if it still waits for them.
     void MakeChildren(TreeItem* item) const;
+    // The node's name as TreeFilterFolded folds it, when its maker has it
+    // folded already: the filter then folds it no more.
+    void SetFoldedName(TreeItem* item, const QString& folded);
 
     // Queries and selection
     void GetAllItems(TreeItem* from, QList<TreeItem*>& out) const;
