@@ -337,10 +337,31 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
         // Another layout of the text: compared again.
         cache.checked = false;
         cache.usable = false;
-        cache.base = QImage();
+        cache.baseBands.clear();
     }
+    // The scene and the text above the time, painted over the background
+    // in img; paintBase: the background too.
+    const auto paintOver = [&](const QFont& f) {
+        QPainter p(&img);
+        if (scene)
+            drawScene(p, w, h, info);
+        p.setPen(Qt::white);
+        std::lock_guard<std::mutex> textLock(textMutex());
+        p.setFont(f);
+        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
+                   Qt::AlignLeft | Qt::AlignTop, head);
+    };
+    const auto paintBase = [&](const QFont& f) {
+        paintTestPictureBackground(img, lift, info.recorded);
+        paintOver(f);
+    };
+    const auto font = [h] {
+        std::lock_guard<std::mutex> textLock(textMutex());
+        return testPictureFont(h);
+    };
     bool rebuilt = false;
-    if (cache.base.isNull() || cache.lift != lift || cache.recorded != info.recorded
+    QImage wholeBase; // while the first layer is compared
+    if (cache.baseBands.isEmpty() || cache.lift != lift || cache.recorded != info.recorded
         || (scene
             && (cache.pan != info.pan || cache.tilt != info.tilt || cache.zoom != info.zoom))) {
         rebuilt = true;
@@ -354,12 +375,6 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
         cache.zoom = info.zoom;
         cache.head = head;
         cache.drawn[0] = cache.drawn[1] = 0;
-        if (cache.base.size() != img.size() || cache.base.format() != img.format()
-            || !cache.base.isDetached())
-            cache.base = QImage(img.size(), img.format());
-        paintTestPictureBackground(cache.base, lift, info.recorded);
-        // The background's rows where the time goes, kept to tell whether
-        // the text above reaches down into them.
         const int stripH = qMax(4, h / 24);
         const QRect bounds(QPoint(0, 0), img.size());
         std::unique_lock<std::mutex> textLock(textMutex());
@@ -374,22 +389,21 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
                               .intersected(bounds),
                           QRect(0, h - stripH, w, stripH).intersected(bounds)};
         const QRect& band = cache.changing[0];
-        const QImage background = band.isEmpty() ? QImage() : cache.base.copy(band);
-        QPainter p(&cache.base);
-        if (scene)
-            drawScene(p, w, h, info);
-        p.setPen(Qt::white);
-        textLock.lock();
-        p.setFont(f);
-        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
-                   Qt::AlignLeft | Qt::AlignTop, head);
-        textLock.unlock();
-        p.end();
+        // The background's rows where the time goes, kept to tell whether
+        // the text above reaches down into them.
+        paintTestPictureBackground(img, lift, info.recorded);
+        const QImage background = band.isEmpty() ? QImage() : img.copy(band);
+        paintOver(f);
+        cache.baseBands.clear();
+        for (const QRect& r : qAsConst(cache.changing))
+            cache.baseBands.push_back(img.copy(r));
+        if (!cache.checked)
+            wholeBase = img.copy();
         // Nothing but the background where the time goes (no scene, no
         // text above reaching down): the time's lines can be shared.
         cache.bandPlain = !band.isEmpty();
         for (int y = band.top(); y <= band.bottom() && cache.bandPlain; ++y)
-            cache.bandPlain = std::memcmp(cache.base.constScanLine(y) + band.left() * 4,
+            cache.bandPlain = std::memcmp(img.constScanLine(y) + band.left() * 4,
                                           background.constScanLine(y - band.top()),
                                           size_t(band.width()) * 4)
                               == 0;
@@ -402,15 +416,17 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
     const bool again = before != 0 && (before == cache.drawn[0] || before == cache.drawn[1])
                        && info.osd.isEmpty();
     if (again) {
-        // img is a picture drawn from base: only what changes is put back.
-        for (const QRect& r : qAsConst(cache.changing))
+        // img is a picture drawn from the base: only what changes is put
+        // back.
+        for (int i = 0; i < cache.changing.size() && i < cache.baseBands.size(); ++i) {
+            const QRect& r = cache.changing[i];
+            const QImage& kept = cache.baseBands[i];
             for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(img.scanLine(y) + r.left() * 4,
-                            cache.base.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
-    } else if (img.bytesPerLine() == cache.base.bytesPerLine()) {
-        std::memcpy(img.bits(), cache.base.constBits(), size_t(cache.base.sizeInBytes()));
-    } else {
-        img = cache.base.copy();
+                std::memcpy(img.scanLine(y) + r.left() * 4, kept.constScanLine(y - r.top()),
+                            size_t(r.width()) * 4);
+        }
+    } else if (!rebuilt) {
+        paintBase(font());
     }
     const int top = margin + cache.timeTop;
     const QRect& band = cache.changing[0];
@@ -473,9 +489,9 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
         for (const QRect& r : qAsConst(cache.changing))
             kept -= r;
         for (const QRect& r : kept)
-            for (int y = r.top(); y <= r.bottom() && cache.usable; ++y)
+            for (int y = r.top(); y <= r.bottom() && cache.usable && !wholeBase.isNull(); ++y)
                 cache.usable = std::memcmp(img.constScanLine(y) + r.left() * 4,
-                                           cache.base.constScanLine(y) + r.left() * 4,
+                                           wholeBase.constScanLine(y) + r.left() * 4,
                                            size_t(r.width()) * 4)
                                == 0;
         if (!cache.usable) {

@@ -85,7 +85,12 @@ struct StillLayerCache
     bool scene = false;
     double pan = 0, tilt = 0, zoom = 1;
     QString head; // the text above the time
-    QImage base;
+    // What the layers are drawn from (the background, the scene and the
+    // text above the time) is painted into a layer that needs it whole;
+    // only its pixels where the layers differ (changing) are kept, one
+    // picture a rectangle, to put back into a layer drawn from it before:
+    // a whole copy a pane was as much again as its picture.
+    QVector<QImage> baseBands;
     int timeTop = 0; // where the time's line starts below the text's top
     // The first layer drawn from it was compared with one drawn whole;
     // usable: they were the same (otherwise every second is drawn whole).
