@@ -6,11 +6,16 @@
 // (a block that large is the C library's sign to consolidate), which at 64
 // panes cost a tenth of the client's time. Counted by this program's own
 // malloc in front of the C library's (exported, so that the libraries and
-// FFmpeg, loaded later, call it too).
+// FFmpeg, loaded later, call it too). A recorded minute played at its pace
+// asks for no block even of a packet's size (1 KB, a request from which the
+// C library merges its free lists first) once it plays, on the threads that
+// read, decode and convert it (the GUI's paints, which the offscreen
+// platform has in place of the display's window, aside).
 
 #include "core/core.h"
 #include "live_camera.h"
 #include "media/frame_engine.h"
+#include "media/recorded_video.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -50,6 +55,11 @@ namespace {
 // when a free leaves a chunk this large.
 constexpr size_t kBigBlock = 64 * 1024;
 constexpr int kSizesKept = 16;
+// The size from which a block counts in the test that runs now, and
+// whether the GUI thread's count (its paints, where no window takes the
+// pictures).
+std::atomic<size_t> g_smallest{kBigBlock};
+__thread bool t_notCounted = false;
 
 std::atomic<bool> g_counting{false};
 std::atomic<int> g_bigBlocks{0};
@@ -61,7 +71,8 @@ __thread bool t_tracing = false;
 
 void noteBlock(size_t size)
 {
-    if (size < kBigBlock || !g_counting.load(std::memory_order_relaxed))
+    if (t_notCounted || size < g_smallest.load(std::memory_order_relaxed)
+        || !g_counting.load(std::memory_order_relaxed))
         return;
     const int at = g_bigBlocks.fetch_add(1);
     if (at < kSizesKept)
@@ -176,7 +187,13 @@ private slots:
         void* frames[4];
         backtrace(frames, 4);
 #endif
-        writeSite({{QStringLiteral("Cameras"), 1}});
+        // Nothing else of the site's at work meanwhile: no alarms, captures
+        // or passes (their pictures and stores would be counted too).
+        writeSite({{QStringLiteral("Cameras"), 1},
+                   {QStringLiteral("AlarmIntervalSeconds"), 0},
+                   {QStringLiteral("FaceCaptureMs"), 0},
+                   {QStringLiteral("AccessPassMs"), 0},
+                   {QStringLiteral("VehicleTaskMs"), 0}});
         QCOMPARE(manager()->StartupService(), 0);
         QCOMPARE(loginAdmin(), 0);
         m_camera = firstChannelOf("Camera 01");
@@ -241,6 +258,52 @@ private slots:
                                              .arg(picturesOf(live.h) - from)
                                              .arg(sizes)));
         QCOMPARE(liveStatus(live.h).nPlaying, 1);
+#endif
+    }
+
+    // Counted only once the minutes are made: making them is the simulated
+    // recorder's work, a real one has them on disk; playing makes the next
+    // minute ahead.
+    void playedRecordingAllocatesNoPackets()
+    {
+#if HALVERN_OWN_MALLOC
+        const int begin = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600);
+        for (int minute : {begin, begin + 60}) {
+            QString path;
+            QCOMPARE(
+                svc::core().family<svc::media::RecordedVideo>().segment(m_camera, minute, path), 0);
+        }
+        LivePane pane(QSize(398, 224));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane.widget));
+        CVideoRecordParam rp;
+        rp.chnId = m_camera;
+        rp.begin = begin;
+        rp.end = begin + 60;
+        rp.start = begin + 2;
+        rp.src = SVC_RECORD_SRC_DEVICE;
+        rp.type = 21;
+        rp.speed = PLAYBACK_SPEED_NORMAL;
+        QCOMPARE(manager()->AvRecordPlay(pane.h, rp), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(picturesOf(pane.h) >= 25, 20000);
+
+        g_bigBlocks = 0;
+        g_smallest = 1024;
+        t_notCounted = true;
+        const quint64 from = picturesOf(pane.h);
+        g_counting = true;
+        QTRY_VERIFY_WITH_TIMEOUT(picturesOf(pane.h) >= from + 75, 20000);
+        g_counting = false;
+        t_notCounted = false;
+        g_smallest = kBigBlock;
+        const int blocks = g_bigBlocks;
+        QString sizes;
+        for (int i = 0; i < std::min(blocks, kSizesKept); ++i)
+            sizes += QStringLiteral(" %1").arg(g_bigSizes[i].load());
+        QVERIFY2(blocks == 0, qPrintable(QStringLiteral("%1 blocks of 1 KB or more over %2 "
+                                                        "pictures:%3")
+                                             .arg(blocks)
+                                             .arg(picturesOf(pane.h) - from)
+                                             .arg(sizes)));
 #endif
     }
 };
