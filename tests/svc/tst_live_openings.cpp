@@ -204,31 +204,27 @@ private slots:
     // connection without TLS, is not sent it unless the device's record
     // allows it: the pane says why (its own code), the log says so once
     // whatever the number of tries, and the tries come at the longest wait.
-    // Where Digest is offered beside Basic, Digest is what goes. A server
-    // that asks for no account when looked at and for Basic at the opening
-    // finds no password to answer with.
+    // Where Digest is offered beside Basic, Digest is what goes. The same
+    // whether RTP comes inside the connection or over UDP.
     void basicAuthenticationOnlyWhereAllowed_data()
     {
         QTest::addColumn<QString>("challenge");
-        QTest::addColumn<int>("plain");
         QTest::addColumn<QString>("sent");
         QTest::addColumn<int>("transport");
-        QTest::newRow("Basic alone") << "basic" << 0 << QString() << 1;
-        QTest::newRow("Digest and Basic") << "digest+basic" << 0 << "Digest " << 1;
-        // Over UDP FFmpeg's reader opens the stream, which cannot be told to
-        // refuse Basic: the server is looked at first.
-        QTest::newRow("Basic alone, UDP") << "basic" << 0 << QString() << 0;
-        QTest::newRow("Digest and Basic, UDP") << "digest+basic" << 0 << "Digest " << 0;
-        QTest::newRow("Basic asked after a look without, UDP") << "basic" << 1 << QString() << 0;
+        QTest::newRow("Basic alone") << "basic" << QString() << 1;
+        QTest::newRow("Digest and Basic") << "digest+basic"
+                                          << "Digest " << 1;
+        QTest::newRow("Basic alone, UDP") << "basic" << QString() << 0;
+        QTest::newRow("Digest and Basic, UDP") << "digest+basic"
+                                               << "Digest " << 0;
     }
 
     void basicAuthenticationOnlyWhereAllowed()
     {
         QFETCH(QString, challenge);
-        QFETCH(int, plain);
         QFETCH(QString, sent);
         QFETCH(int, transport);
-        RtspChallengeStub server(challenge, plain);
+        RtspChallengeStub server(challenge);
         QVERIFY(server.start());
         FakeOnvif onvif;
         svc::onvif::StreamEndpoint ep;
@@ -243,7 +239,7 @@ private slots:
 
         LivePane live(QSize(160, 90));
         QCOMPARE(manager()->AvPlayLive(m_camera, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
-        const bool refused = challenge == QLatin1String("basic") && plain == 0;
+        const bool refused = challenge == QLatin1String("basic");
         if (refused) {
             QTRY_COMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::BASIC_AUTH_REFUSED), 1);
             for (int i = 0; i < 3; ++i) {
@@ -259,8 +255,7 @@ private slots:
             QCOMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::BASIC_AUTH_REFUSED), 1);
             QCOMPARE(log.From(QStringLiteral("svc/media"), QStringLiteral("Basic")).size(), 1);
         } else {
-            // Looked at, then opened: the opening's requests come after the
-            // look's. The server refuses the account: the pane says so.
+            // The server refuses the account: the pane says so.
             QTRY_VERIFY(server.requests().size() >= 2);
             QTRY_COMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::WRONG_PASSWORD), 1);
             QCOMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::STREAM_RESUMING), 0);

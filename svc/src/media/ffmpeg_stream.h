@@ -2,8 +2,7 @@
 
 // FFmpeg's RTSP reader behind a StreamSource: a thread of its own reads the
 // stream and pushes its whole pictures and sound frames to the receiver. It
-// serves what the library's own RTSP client does not speak (TLS, RTP over
-// UDP).
+// serves what the library's own RTSP client does not speak (TLS).
 
 #include "media/stream_source.h"
 

@@ -832,10 +832,11 @@ void beginOpening(const std::shared_ptr<LiveStream>& self)
     int code = kStreamResumeCode;
     bool withAccount = false;
     const bool found = !s.stopping && endpointFor(s, ep);
-    // The library's own client refuses Basic itself, on every request of
-    // the connection; FFmpeg's reader, which cannot be told to, is given
-    // the account only after a look at how the server asks for it.
-    const bool own = found && ep.transport != 0
+    // The library's own client (RTP inside the connection or over UDP)
+    // refuses Basic itself, on every request of the connection; FFmpeg's
+    // reader, which cannot be told to, is given the account only after a
+    // look at how the server asks for it.
+    const bool own = found
                      && QString::fromStdString(ep.uri).startsWith(QLatin1String("rtsp://"),
                                                                   Qt::CaseInsensitive);
     if (own) {
