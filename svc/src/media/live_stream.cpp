@@ -69,11 +69,13 @@ constexpr std::chrono::seconds kLiveSlotCheck(1);
 // more than a camera's longest distance of key frames.
 constexpr std::chrono::seconds kLiveSnapshotWait(5);
 
-// A stream's arrivals waiting for its turn on the pool: past these, what is
-// queued is dropped up to the next key picture, so that a pool too busy for
-// the stream's rate shows it late rather than holding ever more of it.
-constexpr size_t kLiveQueuedMost = 150;
-constexpr qint64 kLiveQueuedBytesMost = 24 * 1024 * 1024;
+// A stream's arrivals waiting for its turn on the pool: past two seconds of
+// pictures (or their bytes), what is queued is dropped up to the newest key
+// picture queued, or all of it up to the next to come, so that a pool too
+// busy for the streams' rate shows them late and in steps rather than
+// holding ever more of them.
+constexpr size_t kLiveQueuedMost = 50;
+constexpr qint64 kLiveQueuedBytesMost = 4 * 1024 * 1024;
 // What a job of one stream handles before the other streams' jobs go first.
 constexpr int kLiveItemsPerJob = 16;
 // The openings (the endpoint's lookup, the look at the server's challenge)
@@ -107,6 +109,9 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     // Under mutex: starts the stream's next job where none is queued or
     // runs and there is work for one.
     void kickLocked();
+    // Under mutex: the pool is behind the stream; keyArrives: the packet
+    // arriving is a key picture.
+    void dropBehindLocked(bool keyArrives);
 
     N_HWND hWnd = nullptr;
     CHN_ID chnId = -1;
@@ -725,21 +730,8 @@ void LiveStream::packet(const AVPacket* arrived)
     if (video)
         bytes.emplace_back(now, arrived->size);
     if (!dropping
-        && (queue.size() >= kLiveQueuedMost
-            || queuedBytes + arrived->size > kLiveQueuedBytesMost)) {
-        // The pool is behind: what waits goes, up to the next key picture.
-        for (auto it = queue.begin(); it != queue.end();) {
-            if (it->kind != LiveItem::PACKET) {
-                ++it;
-                continue;
-            }
-            ffmpeg().av_packet_free(&it->packet);
-            ++dropped;
-            it = queue.erase(it);
-        }
-        queuedBytes = 0;
-        dropping = true;
-    }
+        && (queue.size() >= kLiveQueuedMost || queuedBytes + arrived->size > kLiveQueuedBytesMost))
+        dropBehindLocked(video && (arrived->flags & AV_PKT_FLAG_KEY));
     if (dropping && video && (arrived->flags & AV_PKT_FLAG_KEY))
         dropping = false;
     if (dropping || !ref || stopping) {
@@ -750,6 +742,38 @@ void LiveStream::packet(const AVPacket* arrived)
     queuedBytes += ref->size;
     queue.push_back(LiveItem{LiveItem::PACKET, ref, 0});
     kickLocked();
+}
+
+void LiveStream::dropBehindLocked(bool keyArrives)
+{
+    // Decoding goes on from the newest key picture queued, or from the one
+    // arriving; without either (or with nothing before the one queued), from
+    // the next.
+    size_t from = queue.size();
+    size_t firstPacket = queue.size();
+    for (size_t i = 0; i < queue.size() && !keyArrives; ++i) {
+        if (queue[i].kind != LiveItem::PACKET)
+            continue;
+        firstPacket = std::min(firstPacket, i);
+        if (queue[i].packet->stream_index == arrivedVideo
+            && (queue[i].packet->flags & AV_PKT_FLAG_KEY))
+            from = i;
+    }
+    if (from == firstPacket)
+        from = queue.size();
+    std::deque<LiveItem> kept;
+    for (size_t i = 0; i < queue.size(); ++i) {
+        LiveItem& item = queue[i];
+        if (i >= from || item.kind != LiveItem::PACKET) {
+            kept.push_back(item);
+            continue;
+        }
+        queuedBytes -= item.packet->size;
+        ffmpeg().av_packet_free(&item.packet);
+        ++dropped;
+    }
+    dropping = !keyArrives && from == queue.size();
+    queue.swap(kept);
 }
 
 void LiveStream::ended(int code)
