@@ -460,7 +460,7 @@ int main(int argc, char** argv)
     printAim("resident memory at 16 panes of 1920x1080", big.rssMb, "MB", 220);
     printAim("resident memory at 64 panes", small.rssMb, "MB", 200);
     printAim("threads at 64 panes", small.threads, "threads", 30);
-    printAim("first picture of 64 starts, 95th percentile", percentile95(small.first), "ms", 500);
+    printAim("first picture of 64 starts, 95th percentile", percentile95(small.first), "ms", 250);
     std::printf(
         "first picture after the play request, 64 starts: median %.0f ms, 95th "
         "percentile %.0f ms, worst %.0f ms; 16 starts of 1920x1080: 95th "
