@@ -4,6 +4,7 @@
 // and never answers) does not hold up the pictures of a stream that plays,
 // however many such cameras there are.
 
+#include "base/usable_cores.h"
 #include "live_camera.h"
 #include "media/live_stream.h"
 #include "process_status.h"
@@ -14,14 +15,9 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <memory>
 #include <vector>
-
-#if defined(__GLIBC__)
-#include <sched.h>
-#endif
 
 using namespace HalvernTest;
 
@@ -50,17 +46,6 @@ private:
     std::vector<QTcpSocket*> m_taken; // children of the server
 };
 
-int usableCores()
-{
-#if defined(__GLIBC__)
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return CPU_COUNT(&set);
-#endif
-    return QThread::idealThreadCount();
-}
-
 // The names of this process's threads, for a failure to show.
 QString threadNames()
 {
@@ -83,7 +68,7 @@ qint64 decodedOf(N_HWND h)
 
 // More hanging cameras than the machine has cores: openings that took the
 // decoding threads would leave none for the stream that plays.
-const int kHanging = usableCores() + 4;
+const int kHanging = svc::usableCores() + 4;
 
 } // namespace
 
@@ -144,11 +129,11 @@ private slots:
         for (const auto& pane : panes)
             QTRY_VERIFY_WITH_TIMEOUT(decodedOf(pane->h) >= 10, 20000);
         const qint64 during = statusFigure("Threads");
-        QVERIFY2(during - before <= usableCores() + 8,
+        QVERIFY2(during - before <= svc::usableCores() + 8,
                  qPrintable(QStringLiteral("%1 threads at one pane, %2 at all, %3 cores: %4")
                                 .arg(before)
                                 .arg(during)
-                                .arg(usableCores())
+                                .arg(svc::usableCores())
                                 .arg(threadNames())));
         QVERIFY(nearColour(liveMiddle(panes.back()->widget), Qt::blue));
     }

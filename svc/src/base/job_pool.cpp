@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <pthread.h>
-#endif
+#include "base/thread_name.h"
 
 namespace svc {
 
@@ -45,10 +43,8 @@ void JobPool::waitForDone()
 
 void JobPool::work()
 {
-#if defined(__GLIBC__)
     if (m_name)
-        pthread_setname_np(pthread_self(), m_name);
-#endif
+        nameThisThread(m_name);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         if (!m_jobs.empty()) {

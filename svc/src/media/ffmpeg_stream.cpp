@@ -1,5 +1,6 @@
 #include "media/ffmpeg_stream.h"
 
+#include "base/thread_name.h"
 #include "media/av_io.h"
 #include "media/picture_assembly.h"
 #include "svc_errors.h"
@@ -11,10 +12,6 @@
 #include <chrono>
 #include <mutex>
 #include <thread>
-
-#if defined(__GLIBC__)
-#include <pthread.h>
-#endif
 
 namespace svc {
 namespace media {
@@ -54,7 +51,7 @@ public:
         , m_receiver(receiver)
         , m_timeoutMs(std::max(100, request.timeoutMs))
     {
-        m_thread = std::thread([this] { run(); });
+        m_thread = namedThread("live-ffmpeg", [this] { run(); });
     }
     ~FfmpegStream() override { close(); }
 
@@ -129,9 +126,6 @@ AVFormatContext* FfmpegStream::open(int& code)
 
 void FfmpegStream::run()
 {
-#if defined(__GLIBC__)
-    pthread_setname_np(pthread_self(), "live-ffmpeg");
-#endif
     if (!videoLibrariesReady()) {
         end(SvcErr::NOT_SUPPORTED);
         return;

@@ -1,5 +1,6 @@
 #include "media/frame_engine.h"
 
+#include "base/usable_cores.h"
 #include "media/heap_return.h"
 #include "media/picture_looks.h"
 #include "media/play_registry.h"
@@ -11,7 +12,6 @@
 
 #if defined(__GLIBC__)
 #include <pthread.h>
-#include <sched.h>
 #endif
 
 #include <algorithm>
@@ -42,19 +42,6 @@ bool stillViewIs(const FrameSlot& s, bool ptz, double pan, double tilt, double z
 bool stillViewIs(const FrameSlot& s, const PictureInfo& info)
 {
     return stillViewIs(s, info.ptz, info.pan, info.tilt, info.zoom, info.ir);
-}
-
-// The cores this process may run on (a process bound to some cores sees
-// them all in idealThreadCount): more drawers than that only take turns.
-int frameEngineUsableCores()
-{
-#if defined(__GLIBC__)
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return CPU_COUNT(&set);
-#endif
-    return QThread::idealThreadCount();
 }
 
 // A round with no more pictures to draw than this (a laid-out or adjusted
@@ -92,7 +79,7 @@ QRect pictureArea(const QSize& pane, const QSize& aspect, bool stretch)
 FrameEngine::FrameEngine(Core&)
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
-    : m_drawers(std::max(1, frameEngineUsableCores() / 2))
+    : m_drawers(std::max(1, usableCores() / 2))
     , m_pool(std::make_unique<JobPool>(m_drawers, "frame-draw"))
     , m_epoch(SteadyClock::now())
 {}

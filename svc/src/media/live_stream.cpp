@@ -2,6 +2,8 @@
 
 #include "base/job_pool.h"
 #include "base/log.h"
+#include "base/thread_name.h"
+#include "base/usable_cores.h"
 #include "core/core.h"
 #include "media/ffmpeg_lib.h"
 #include "media/ffmpeg_stream.h"
@@ -35,11 +37,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#if defined(__GLIBC__)
-#include <pthread.h>
-#include <sched.h>
-#endif
 
 namespace svc {
 namespace media {
@@ -264,7 +261,7 @@ private:
         if (m_thread.joinable())
             m_thread.join();
         m_running = true;
-        m_thread = std::thread([this] { run(); });
+        m_thread = namedThread("live-reopen", [this] { run(); });
     }
     void run();
 
@@ -281,9 +278,6 @@ private:
 
 void Reopenings::run()
 {
-#if defined(__GLIBC__)
-    pthread_setname_np(pthread_self(), "live-reopen");
-#endif
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping && !(m_waiting.empty() && m_underWay.empty())) {
         SvcClock& clock = SvcClock::Get();
@@ -329,18 +323,6 @@ void Reopenings::run()
         lock.lock();
     }
     m_running = false;
-}
-
-// The cores this process may run on.
-int usableCores()
-{
-#if defined(__GLIBC__)
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return CPU_COUNT(&set);
-#endif
-    return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
 void fireOpening(const std::shared_ptr<LiveStream>& s, bool called);
