@@ -465,6 +465,11 @@ void RightsTest::operations()
         std::list<CChannelBean> c;
         return lib()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, c);
     });
+    row("DevGetSiteDigest", session, [] {
+        std::shared_ptr<const SvcSiteDigest> site;
+        QSet<long long> favourites;
+        return lib()->DevGetSiteDigest(site, favourites);
+    });
     row("DevGetMaxStreamNum", session, [] {
         int count = 0;
         return lib()->DevGetMaxStreamNum(g_device, count);

@@ -338,15 +338,19 @@ void ChannelTreeOnDemandTest::siteChangesReachTheTree()
     QCOMPARE(lib()->DevGetElement(HalvernTest::deviceNamed("NVR 01"), recorder), 0);
     recorder.name = "Yard Recorder";
     QCOMPARE(lib()->DevModifyElement(recorder), 0);
-    QTRY_VERIFY(rebuilt.count() > 0);
-    const QModelIndex renamed = Device(model, recorder.id);
-    QVERIFY(renamed.isValid());
-    QVERIFY2(model->ItemOf(renamed)->bean.name.startsWith(QStringLiteral("Yard Recorder(")),
-             qPrintable(model->ItemOf(renamed)->bean.name));
-    const QModelIndex cameraRow = model->FindIndexById(
-        QVariant::fromValue<qlonglong>(ChannelsOf("Camera 01").value(0)), TREE_NODE_CHANNEL);
-    QVERIFY(cameraRow.isValid());
-    QVERIFY(!IsOnlineStatus(model->ItemOf(cameraRow)->bean.status));
+    // The tree rebuilds by itself once the library tells of the changes.
+    const auto name = [&] {
+        const QModelIndex row = Device(model, recorder.id);
+        return row.isValid() ? model->ItemOf(row)->bean.name : QString();
+    };
+    QTRY_VERIFY2(name().startsWith(QStringLiteral("Yard Recorder(")), qPrintable(name()));
+    const auto cameraOffline = [&] {
+        const QModelIndex row = model->FindIndexById(
+            QVariant::fromValue<qlonglong>(ChannelsOf("Camera 01").value(0)), TREE_NODE_CHANNEL);
+        return row.isValid() && !IsOnlineStatus(model->ItemOf(row)->bean.status);
+    };
+    QTRY_VERIFY(cameraOffline());
+    QVERIFY(rebuilt.count() > 0);
     fromStore.Reload();
     QCOMPARE(Dump(model), Dump(fromStore.Model()));
 }
