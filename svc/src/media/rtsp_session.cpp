@@ -10,6 +10,7 @@
 #include <sys/epoll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,9 +19,11 @@ namespace media {
 
 namespace {
 
-// Room for an interleaved frame (at most 65,539 bytes) and more, grown to
-// room for the largest answer (head and SDP) only for one that needs it.
-constexpr size_t kInputBuffer = 96 * 1024;
+// Room for the frames a camera sends (about a network packet each), grown
+// for one that needs more: up to room for the largest interleaved frame
+// (65,539 bytes) or answer (head and SDP). 64 streams held 6 MB of buffers
+// at 96 KB each.
+constexpr size_t kInputBuffer = 16 * 1024;
 constexpr size_t kInputBufferLimit = rtsp::kHeadLimit + 4 + rtsp::kBodyLimit + 16 * 1024;
 // Reads a wake-up takes from one socket before the loop's others are served.
 constexpr int kReadsAtOnce = 4;
@@ -237,7 +240,7 @@ void RtspSession::readSocket()
             m_inBegin = 0;
         }
         if (m_inEnd == m_in.size() && m_in.size() < kInputBufferLimit)
-            m_in.resize(kInputBufferLimit);
+            m_in.resize(std::min(kInputBufferLimit, m_in.size() * 2));
         if (m_inEnd == m_in.size()) {
             // Cannot happen within the bounds parseInput keeps; never read 0.
             end(SvcErr::IO_FAILED, QStringLiteral("an answer or frame over its bound"));
