@@ -659,6 +659,23 @@ const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(const CDeviceBean& de
     return it == site->channelsByDevice.end() ? kNone : it->second;
 }
 
+TreeItem* DevicePanel::AddOrgItem(const COrgBean& organisation, const std::list<COrgBean>& subs,
+                                  TreeItem* parent, int& online, int& total)
+{
+    TreeItem item(
+        TreeNode(OrgNodeKind(organisation.type), devicePanelIdValue(organisation.id),
+                 organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
+    TreeItem* orgItem = m_model->AddItem(std::move(item), parent);
+    for (const COrgBean& sub : subs) {
+        int subOnline = 0;
+        int subTotal = 0;
+        CreateOrgItem(sub, orgItem, subOnline, subTotal);
+        online += subOnline;
+        total += subTotal;
+    }
+    return orgItem;
+}
+
 TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
                                      int& total)
 {
@@ -673,18 +690,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
     if (!ReadOrgChildren(organisation, subs, devices, channels, &orgDevices))
         return nullptr;
 
-    TreeItem item(
-        TreeNode(OrgNodeKind(organisation.type), devicePanelIdValue(organisation.id),
-                 organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
-    TreeItem* orgItem = m_model->AddItem(std::move(item), parent);
-
-    for (const COrgBean& sub : subs) {
-        int subOnline = 0;
-        int subTotal = 0;
-        CreateOrgItem(sub, orgItem, subOnline, subTotal);
-        online += subOnline;
-        total += subTotal;
-    }
+    TreeItem* orgItem = AddOrgItem(organisation, subs, parent, online, total);
 
     if (organisation.type == ORG_TYPE_CHANNEL_ORG) {
         // Every listed channel counts, shown or not.
@@ -787,17 +793,7 @@ TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeIte
         }
     }
 
-    TreeItem item(
-        TreeNode(OrgNodeKind(organisation.type), devicePanelIdValue(organisation.id),
-                 organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
-    TreeItem* orgItem = m_model->AddItem(std::move(item), parent);
-    for (const COrgBean& sub : subs) {
-        int subOnline = 0;
-        int subTotal = 0;
-        CreateOrgItem(sub, orgItem, subOnline, subTotal);
-        online += subOnline;
-        total += subTotal;
-    }
+    TreeItem* orgItem = AddOrgItem(organisation, subs, parent, online, total);
     if (!rows.empty()) {
         m_model->SetPending(orgItem, int(digest.orgs.size()) * 2);
         digest.orgs.push_back(std::move(rows));

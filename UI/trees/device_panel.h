@@ -184,6 +184,10 @@ private:
     std::unique_ptr<DigestSite> m_digest;
     // Of the build under way: whether it reads the digest.
     bool m_fromDigest = false;
+    // The organisation's row under parent, with its sub-organisations' rows
+    // made and their counts added to online and total.
+    TreeItem* AddOrgItem(const COrgBean& organisation, const std::list<COrgBean>& subs,
+                         TreeItem* parent, int& online, int& total);
     TreeItem* CreateDigestOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
                                   int& total);
     void MakeDigestDevice(int device, TreeItem* parent);

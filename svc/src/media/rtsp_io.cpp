@@ -195,6 +195,29 @@ int ioThreadCount()
     return kThreads;
 }
 
+namespace {
+
+// Joins the ended loops' threads, outside the pool's lock. On a loop's own
+// thread (a stream closed from within its receiver's call) that thread
+// cannot be joined: it is kept for a later start to join.
+void joinEnded(Pool& p, std::vector<std::pair<std::unique_ptr<IoLoop>, std::thread>>& toJoin)
+{
+    std::vector<std::pair<std::unique_ptr<IoLoop>, std::thread>> kept;
+    for (auto& e : toJoin) {
+        if (e.second.get_id() == std::this_thread::get_id())
+            kept.push_back(std::move(e));
+        else if (e.second.joinable())
+            e.second.join();
+    }
+    if (!kept.empty()) {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        for (auto& e : kept)
+            p.ending.push_back(std::move(e));
+    }
+}
+
+} // namespace
+
 IoLoop* ioAcquire()
 {
     Pool& p = pool();
@@ -218,18 +241,7 @@ IoLoop* ioAcquire()
             toJoin.push_back(std::move(e));
         p.ending.clear();
     }
-    std::vector<std::pair<std::unique_ptr<IoLoop>, std::thread>> kept;
-    for (auto& e : toJoin) {
-        if (e.second.get_id() == std::this_thread::get_id())
-            kept.push_back(std::move(e));
-        else if (e.second.joinable())
-            e.second.join();
-    }
-    if (!kept.empty()) {
-        std::lock_guard<std::mutex> lock(p.mutex);
-        for (auto& e : kept)
-            p.ending.push_back(std::move(e));
-    }
+    joinEnded(p, toJoin);
     return chosen;
 }
 
@@ -249,20 +261,7 @@ void ioRelease(IoLoop* loop)
         }
         p.loops.clear();
     }
-    // On a loop's own thread (a stream closed from within its receiver's
-    // call) that thread cannot be joined here: a later start joins it.
-    std::vector<std::pair<std::unique_ptr<IoLoop>, std::thread>> kept;
-    for (auto& e : toJoin) {
-        if (e.second.get_id() == std::this_thread::get_id())
-            kept.push_back(std::move(e));
-        else if (e.second.joinable())
-            e.second.join();
-    }
-    if (!kept.empty()) {
-        std::lock_guard<std::mutex> lock(p.mutex);
-        for (auto& e : kept)
-            p.ending.push_back(std::move(e));
-    }
+    joinEnded(p, toJoin);
 }
 
 } // namespace media
