@@ -41,6 +41,18 @@ int OrgNodeKind(int orgType)
     return TREE_NODE_NONE;
 }
 
+// The fields of a device's record that deciding its row and drawing it
+// read, as the site's digest holds them.
+void digestDeviceBean(const SvcSiteDigest::Device& d, CDeviceBean& bean)
+{
+    bean.id = d.id;
+    bean.orgId = d.orgId;
+    bean.devClass = d.devClass;
+    bean.kind = d.kind;
+    bean.status = d.status;
+    bean.upgradeFlag = d.upgradeFlag;
+}
+
 } // namespace
 
 struct DevicePanel::SiteSnapshot
@@ -676,6 +688,17 @@ TreeItem* DevicePanel::AddOrgItem(const COrgBean& organisation, const std::list<
     return orgItem;
 }
 
+TreeItem* DevicePanel::FinishOrgItem(TreeItem* orgItem, TreeItem* parent, int online, int total)
+{
+    if (!orgItem->HasChildren()) {
+        m_model->RemoveItem(orgItem, parent);
+        return nullptr;
+    }
+    if (m_bShowCount)
+        AppendCount(orgItem, online, total);
+    return orgItem;
+}
+
 TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
                                      int& total)
 {
@@ -732,13 +755,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
         }
     }
 
-    if (!orgItem->HasChildren()) {
-        m_model->RemoveItem(orgItem, parent);
-        return nullptr;
-    }
-    if (m_bShowCount)
-        AppendCount(orgItem, online, total);
-    return orgItem;
+    return FinishOrgItem(orgItem, parent, online, total);
 }
 
 TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeItem* parent,
@@ -761,12 +778,7 @@ TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeIte
         CDeviceBean bean;
         for (int at : found->second) {
             const SvcSiteDigest::Device& d = digest.site->devices[size_t(at)];
-            bean.id = d.id;
-            bean.orgId = d.orgId;
-            bean.devClass = d.devClass;
-            bean.kind = d.kind;
-            bean.status = d.status;
-            bean.upgradeFlag = d.upgradeFlag;
+            digestDeviceBean(d, bean);
             DigestSite::Row row;
             row.device = at;
             if (!AcceptDevice(bean, row.alwaysShow))
@@ -798,13 +810,7 @@ TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeIte
         m_model->SetPending(orgItem, int(digest.orgs.size()) * 2);
         digest.orgs.push_back(std::move(rows));
     }
-    if (!orgItem->HasChildren()) {
-        m_model->RemoveItem(orgItem, parent);
-        return nullptr;
-    }
-    if (m_bShowCount)
-        AppendCount(orgItem, online, total);
-    return orgItem;
+    return FinishOrgItem(orgItem, parent, online, total);
 }
 
 void DevicePanel::MakeChildren(TreeItem* pending, int slot)
@@ -838,12 +844,7 @@ void DevicePanel::MakeDigestDevice(int row, TreeItem* parent)
     const DigestSite::Row& r = m_digest->devices[size_t(row)];
     const SvcSiteDigest::Device& d = m_digest->deviceOf(r);
     CDeviceBean bean;
-    bean.id = d.id;
-    bean.orgId = d.orgId;
-    bean.devClass = d.devClass;
-    bean.kind = d.kind;
-    bean.status = d.status;
-    bean.upgradeFlag = d.upgradeFlag;
+    digestDeviceBean(d, bean);
     TreeItem item(TreeNode(TREE_NODE_DEVICE, devicePanelIdValue(d.id), d.name, d.status));
     GetDeviceButtons(bean, item.buttons, item.hoverPictures);
     item.iconPath = DeviceIcon(bean);

@@ -188,6 +188,9 @@ private:
     // made and their counts added to online and total.
     TreeItem* AddOrgItem(const COrgBean& organisation, const std::list<COrgBean>& subs,
                          TreeItem* parent, int& online, int& total);
+    // The organisation's row kept with its counts, or taken away (null) when
+    // nothing under it shows.
+    TreeItem* FinishOrgItem(TreeItem* orgItem, TreeItem* parent, int online, int total);
     TreeItem* CreateDigestOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
                                   int& total);
     void MakeDigestDevice(int device, TreeItem* parent);

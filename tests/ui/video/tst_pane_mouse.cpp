@@ -112,6 +112,52 @@ class TestPaneMouse : public QObject
         return child<QWidget>(pane, "oVideoPlayArea")->grab().toImage();
     }
 
+    // The rows of a test run in a pane set to Scale and in one set to
+    // Stretch.
+    static void scaleAndStretch()
+    {
+        QTest::addColumn<bool>("scale");
+        QTest::newRow("Scale") << true;
+        QTest::newRow("Stretch") << false;
+    }
+
+    // A square pane playing the fixed camera in Scale or Stretch, its
+    // picture shown; null when it did not show within the wait.
+    std::unique_ptr<VideoPlay> squarePane(bool scale)
+    {
+        auto pane = playingPane(fixed, 0, QSize(480, 480));
+        if (scale)
+            pane->onScale();
+        else
+            pane->OnStretch();
+        if (!QTest::qWaitFor([&] { return readPictureStrip(picture(pane.get())).valid; }))
+            return nullptr;
+        return pane;
+    }
+
+    // Digital zoom turned on and a rectangle dragged across the pane's
+    // shown area, from and to a corner of its grid of quarters (0: the top
+    // left, 2: the centre, 3: three quarters across and down); whether the
+    // pane is zoomed then.
+    static bool dragZoom(VideoPlay* pane, int from, int to)
+    {
+        VideoPtzManager* m = pane->GetPtzManager();
+        pane->onClickZoom();
+        if (!QTest::qWaitFor([m] { return m->GetDisplayRect().width() > 0; }))
+            return false;
+        const QRect d = m->GetDisplayRect();
+        const auto at = [&d](int quarters) {
+            return quarters == 2 ? d.center()
+                                 : d.topLeft() + QPoint(d.width() / 4, d.height() / 4) * quarters;
+        };
+        m->OnMousePress(at(from));
+        m->OnMouseMove(at((from + to) / 2));
+        m->OnMouseRelease(at(to));
+        tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        return mode == VIDEO_AREA_ZOOMED;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -456,23 +502,14 @@ private slots:
     // its proportions, so the band above it, half of which the quarter
     // takes in, stays the pane's ground at twice its height; in Stretch the
     // picture fills the pane before and after.
-    void digitalZoomKeepsTheDisplayRatio_data()
-    {
-        QTest::addColumn<bool>("scale");
-        QTest::newRow("Scale") << true;
-        QTest::newRow("Stretch") << false;
-    }
+    void digitalZoomKeepsTheDisplayRatio_data() { scaleAndStretch(); }
 
     void digitalZoomKeepsTheDisplayRatio()
     {
         QFETCH(bool, scale);
-        auto pane = playingPane(fixed, 0, QSize(480, 480));
-        if (scale)
-            pane->onScale();
-        else
-            pane->OnStretch();
+        auto pane = squarePane(scale);
+        QVERIFY(pane);
         VideoPtzManager* m = pane->GetPtzManager();
-        QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
         const QImage before = picture(pane.get());
         const QRect unzoomed = HalvernTest::pictureInside(before);
         const int band = unzoomed.top();
@@ -482,15 +519,7 @@ private slots:
             QCOMPARE(band, 0);
         const QRgb ground = before.pixel(before.width() / 2, 0);
 
-        pane->onClickZoom();
-        QTRY_VERIFY(m->GetDisplayRect().width() > 0);
-        const QRect d = m->GetDisplayRect();
-        m->OnMousePress(d.topLeft());
-        m->OnMouseMove(d.center() - QPoint(d.width() / 4, d.height() / 4));
-        m->OnMouseRelease(d.center());
-        tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
-        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
-        QCOMPARE(mode, VIDEO_AREA_ZOOMED);
+        QVERIFY(dragZoom(pane.get(), 0, 2));
         QTRY_VERIFY(!readPictureStrip(picture(pane.get())).valid);
         const QImage after = picture(pane.get());
         const auto plainRow = [&](int y) {
@@ -521,37 +550,19 @@ private slots:
     // lies between bands of the pane's ground, so the part is where the
     // zoom meets the picture on screen (read as the whole picture, the zoom
     // framed rows above what the pane showed and stretched them).
-    void zoomedSnapshotIsTheShownPart_data()
-    {
-        QTest::addColumn<bool>("scale");
-        QTest::newRow("Scale") << true;
-        QTest::newRow("Stretch") << false;
-    }
+    void zoomedSnapshotIsTheShownPart_data() { scaleAndStretch(); }
 
     void zoomedSnapshotIsTheShownPart()
     {
         QFETCH(bool, scale);
-        auto pane = playingPane(fixed, 0, QSize(480, 480));
-        if (scale)
-            pane->onScale();
-        else
-            pane->OnStretch();
+        auto pane = squarePane(scale);
+        QVERIFY(pane);
         VideoPtzManager* m = pane->GetPtzManager();
-        QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
         const QImage before = picture(pane.get());
         const QRect laid = HalvernTest::pictureInside(before);
         QVERIFY(!laid.isEmpty());
 
-        pane->onClickZoom();
-        QTRY_VERIFY(m->GetDisplayRect().width() > 0);
-        const QRect d = m->GetDisplayRect();
-        const QPoint quarter(d.width() / 4, d.height() / 4);
-        m->OnMousePress(d.topLeft() + quarter);
-        m->OnMouseMove(d.center());
-        m->OnMouseRelease(d.center() + quarter);
-        tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
-        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
-        QCOMPARE(mode, VIDEO_AREA_ZOOMED);
+        QVERIFY(dragZoom(pane.get(), 1, 3));
         const QRect zoom = m->GetZoomRect();
 
         QStringList snaps;

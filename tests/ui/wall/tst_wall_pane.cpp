@@ -152,6 +152,21 @@ class TestWallPane : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
     }
 
+    // The first window's second pane playing the first camera, 80 px wide
+    // and height high (a screen of a wall of many rows), with the pointer on
+    // it; wnd: that window.
+    WallPane* hoveredPane(WallScene& canvas, int height, int& wnd)
+    {
+        twoWindows(canvas);
+        wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 1, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
+        pane->resize(80, height);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(pane, &enter);
+        return pane;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -200,13 +215,8 @@ private slots:
     {
         QFETCH(int, height);
         WallScene canvas(true, &host);
-        twoWindows(canvas);
-        const int wnd = canvas.Windows().first()->WndId();
-        playIn(canvas, wnd, 1, m_cam1);
-        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
-        pane->resize(80, height);
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(pane, &enter);
+        int wnd = 0;
+        WallPane* pane = hoveredPane(canvas, height, wnd);
         WallPaneStatus* strip = pane->CloseStrip();
         QVERIFY(strip->isVisibleTo(pane));
         const QRect button(strip->btnClose->mapTo(pane, QPoint(0, 0)), strip->btnClose->size());
@@ -240,13 +250,8 @@ private slots:
     {
         QFETCH(int, height);
         WallScene canvas(true, &host);
-        twoWindows(canvas);
-        const int wnd = canvas.Windows().first()->WndId();
-        playIn(canvas, wnd, 1, m_cam1);
-        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
-        pane->resize(80, height);
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(pane, &enter);
+        int wnd = 0;
+        WallPane* pane = hoveredPane(canvas, height, wnd);
         WallPaneStatus* strip = pane->StateStrip();
         QLabel* mark = strip->labelStatus;
         QTRY_VERIFY(mark->isVisibleTo(pane));

@@ -80,14 +80,14 @@ QString describe(const QImage& img, const QRect& ball)
 
 } // namespace
 
-class TestPaneAspectX11 : public QObject
+class TestPaneProportionsX11 : public QObject
 {
     Q_OBJECT
 
     FrameWalk walk;
 
 public:
-    explicit TestPaneAspectX11(SingleApplication* app)
+    explicit TestPaneProportionsX11(SingleApplication* app)
         : walk(app, this)
     {}
 
@@ -189,6 +189,6 @@ private slots:
     }
 };
 
-HALVERN_WALK_MAIN(TestPaneAspectX11)
+HALVERN_WALK_MAIN(TestPaneProportionsX11)
 
-#include "tst_pane_aspect_x11.moc"
+#include "tst_pane_proportions_x11.moc"
