@@ -162,6 +162,8 @@ private slots:
     void picturesConvertedWhileDecoded_data();
     void picturesConvertedWhileDecoded();
     void memoryGivenUpIsNotWritten();
+    void pushedPicturesConvertedWhileDecoded_data();
+    void pushedPicturesConvertedWhileDecoded();
     void anIndexedFileReadsAsItsFragments();
 
 private:
@@ -585,6 +587,92 @@ void VideoReaderTest::memoryGivenUpIsNotWritten()
     reader.convertWhileDecoding(memory.data(), size.width() * 4, size);
     QVERIFY(reader.decode(at));
     QVERIFY(memory == untouched);
+}
+
+void VideoReaderTest::pushedPicturesConvertedWhileDecoded_data()
+{
+    QTest::addColumn<QString>("kind"); // the library's own file, or one with the loop filter
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("skip"); // the loop filter left out of which pictures
+    QTest::newRow("own size") << "own" << QSize(334, 190) << int(AVDISCARD_DEFAULT);
+    QTest::newRow("smaller") << "own" << QSize(201, 113) << int(AVDISCARD_NONREF);
+    QTest::newRow("a quarter each way, by areas") << "own" << QSize(83, 47) << int(AVDISCARD_ALL);
+    QTest::newRow("loop filter, smaller") << "filtered" << QSize(219, 123) << int(AVDISCARD_NONREF);
+    QTest::newRow("loop filter, halved") << "filtered" << QSize(176, 99) << int(AVDISCARD_ALL);
+    QTest::newRow("loop filter, by areas") << "filtered" << QSize(97, 55) << int(AVDISCARD_ALL);
+}
+
+// A live stream's pictures, pushed to the reader packet by packet as a
+// camera's come, are converted while they are decoded as a file's are:
+// every picture is made in the memory given by the time decode() returns,
+// the same to the last pixel as converting it whole afterwards, with the
+// loop filter left out as the size drawn allows.
+void VideoReaderTest::pushedPicturesConvertedWhileDecoded()
+{
+    using svc::media::ffmpeg;
+    QFETCH(QString, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, skip);
+    const QByteArray file = QFile::encodeName(kind == QLatin1String("own") ? m_file : m_filtered);
+    AVFormatContext* in = nullptr;
+    QVERIFY(ffmpeg().avformat_open_input(&in, file.constData(), nullptr, nullptr) == 0);
+    std::shared_ptr<AVFormatContext> input(
+        in, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+    QVERIFY(ffmpeg().avformat_find_stream_info(in, nullptr) >= 0);
+    VideoReader into;
+    VideoReader whole;
+    QCOMPARE(into.openPushed(in), 0);
+    QCOMPARE(whole.openPushed(in), 0);
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(size, bytesPerLine, bytes);
+    std::vector<uchar> memory(bytes, 0);
+    // The reference reader is given memory too, so that both decoders
+    // leave the loop filter out from the same picture on; what it hands
+    // out is converted again, whole, from the decoded picture.
+    std::vector<uchar> scratch(bytes, 0);
+    QImage target(memory.data(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+    AVPacket* packet = ffmpeg().av_packet_alloc();
+    int pictures = 0;
+    int madeWhileDecoded = 0;
+    QImage previous;
+    double at = 0;
+    double at2 = 0;
+    while (ffmpeg().av_read_frame(in, packet) >= 0) {
+        if (in->streams[packet->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            into.push(packet);
+            whole.push(packet);
+            for (;;) {
+                std::fill(memory.begin(), memory.end(), uchar(0x5A));
+                into.convertWhileDecoding(memory.data(), bytesPerLine, size);
+                whole.convertWhileDecoding(scratch.data(), bytesPerLine, size);
+                const bool got = into.decode(at);
+                QCOMPARE(whole.decode(at2), got);
+                if (!got)
+                    break;
+                const QImage reference = whole.picture(size);
+                if (target == reference)
+                    ++madeWhileDecoded;
+                QVERIFY(into.pictureInto(target));
+                QVERIFY2(target == reference,
+                         qPrintable(QStringLiteral("picture %1").arg(pictures)));
+                if (!previous.isNull())
+                    QVERIFY(target != previous);
+                previous = target.copy();
+                ++pictures;
+            }
+        }
+        ffmpeg().av_packet_unref(packet);
+    }
+    ffmpeg().av_packet_free(&packet);
+    // Every picture; the last may stay in the decoder, which a live stream
+    // never drains.
+    QVERIFY2(pictures >= (kind == QLatin1String("own") ? 40 : 30) - 1,
+             qPrintable(QString::number(pictures)));
+    QCOMPARE(madeWhileDecoded, pictures);
+    const QString settings = into.decoderSettings();
+    QVERIFY2(settings.contains(QStringLiteral("skip_loop_filter %1,").arg(skip)),
+             qPrintable(settings));
 }
 
 // A whole MP4, whose samples the reader reads from the index made at its

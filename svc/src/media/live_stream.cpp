@@ -1012,8 +1012,15 @@ void videoCame(LiveStream& s, const AVPacket* packet)
             pictureCame(s, false);
         return;
     }
-    while (s.reader->decode(sec))
+    // Every picture decoded is shown: converted into the pane's picture
+    // as its rows are decoded, while they are in the cache.
+    for (;;) {
+        if (s.output)
+            s.output->convertWhileDecoding(*s.reader);
+        if (!s.reader->decode(sec))
+            break;
         pictureCame(s, true);
+    }
 }
 
 void soundCame(LiveStream& s, AVPacket* packet)

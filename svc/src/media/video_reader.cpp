@@ -715,9 +715,9 @@ int VideoReader::Impl::openDecoder(bool needSize)
     dec->max_pixels = kMaxPicturePixels;
     if (live)
         dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
-    // A recorded file's H.264 pictures hand their rows out as they are
-    // decoded, for the picture converted while it is decoded.
-    if (!live && codec->id == AV_CODEC_ID_H264) {
+    // H.264 pictures hand their rows out as they are decoded, for the
+    // picture converted while it is decoded.
+    if (codec->id == AV_CODEC_ID_H264) {
         dec->opaque = this;
         dec->draw_horiz_band = &Impl::rowsDecoded;
     }
