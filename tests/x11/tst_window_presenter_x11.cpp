@@ -360,6 +360,74 @@ private slots:
         last = QImage();
         QVERIFY(watch.expired());
     }
+
+    // Drawers put a picture and write their next into another memory: a
+    // memory is written again only once the display has read it, which one
+    // answer of the display says for every picture put before its ask, and
+    // no answer to an ask sent before the put does.
+    void framePictureIsWrittenAgainOnlyOnceRead()
+    {
+        const QSize size(160, 90);
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        auto* pane = new PresenterPane(&window);
+        pane->setGeometry(QRect(QPoint(20, 20), size));
+        const auto id = quint32(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+        const auto make = [&] {
+            return presenter->makeFramePicture(size, size.width() * 4,
+                                               size_t(size.width()) * 4 * size_t(size.height()));
+        };
+        const auto write = [](const std::shared_ptr<SharedPicture>& frame, const QImage& from) {
+            QImage into = WindowPresenter::frameImage(frame);
+            for (int y = 0; y < from.height(); ++y)
+                std::memcpy(into.scanLine(y), from.constScanLine(y), size_t(from.width()) * 4);
+        };
+        const QImage first = presenterStill(size, QStringLiteral("First"), 1000);
+        const QImage next = presenterStill(size, QStringLiteral("Next"), 2000);
+        std::shared_ptr<SharedPicture> a = make();
+        std::shared_ptr<SharedPicture> b = make();
+        QVERIFY(a && b);
+        QVERIFY(presenter->hasRead(*a));
+
+        // Put, then written at once after the wait: the screen has the put.
+        write(a, first);
+        QVERIFY(presenter->putFrame(id, *a));
+        QVERIFY(!presenter->hasRead(*a));
+        presenter->waitRead(*a);
+        QVERIFY(presenter->hasRead(*a));
+        write(a, next);
+        presenter->sync();
+        QTRY_COMPARE_WITH_TIMEOUT(presenterPixelsOff(presenterOnScreen(pane), first), 0, 5000);
+
+        // An ask out before the put says nothing of it.
+        write(a, first);
+        QVERIFY(presenter->putFrame(id, *a));
+        presenter->flush(); // an ask goes after a's put
+        write(b, first);
+        QVERIFY(presenter->putFrame(id, *b));
+        presenter->waitRead(*a);
+        QVERIFY(!presenter->hasRead(*b));
+        presenter->waitRead(*b);
+        write(b, next);
+        presenter->sync();
+        QTRY_COMPARE_WITH_TIMEOUT(presenterPixelsOff(presenterOnScreen(pane), first), 0, 5000);
+
+        // One answer for both: the second wait asks nothing.
+        QVERIFY(presenter->putFrame(id, *a));
+        QVERIFY(presenter->putFrame(id, *b));
+        presenter->flush();
+        QVERIFY(!presenter->hasRead(*a) && !presenter->hasRead(*b));
+        presenter->waitRead(*b);
+        const quint64 asked = presenter->requestsSent();
+        QVERIFY(presenter->hasRead(*a));
+        presenter->waitRead(*a);
+        QCOMPARE(presenter->requestsSent(), asked);
+    }
 };
 
 HALVERN_TEST_MAIN(TestWindowPresenterX11)

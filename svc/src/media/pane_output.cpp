@@ -2,6 +2,8 @@
 
 #include "core/core.h"
 
+#include <algorithm>
+
 namespace svc {
 namespace media {
 
@@ -21,22 +23,30 @@ std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& present
                                                         const QSize& size)
 {
     // Held by nobody else (the slot's latest picture is the one put last):
-    // free to be written. Those of another size go.
+    // free to be written, best one the display has read or will soon say it
+    // has (those put longest ago come first, see putIntoWindow()). Those of
+    // another size go.
     std::shared_ptr<SharedPicture>* free = nullptr;
+    std::shared_ptr<SharedPicture>* ready = nullptr;
     for (auto it = m_framePictures.begin(); it != m_framePictures.end();) {
         if (it->use_count() == 1 && (*it)->size() != size) {
-            if (m_lastPut == it->get())
-                m_lastPut = nullptr;
             it = m_framePictures.erase(it);
             continue;
         }
-        if (!free && it->use_count() == 1)
-            free = &*it;
+        if (it->use_count() == 1) {
+            if (!free)
+                free = &*it;
+            if (!ready && presenter.readOrAsked(**it))
+                ready = &*it;
+        }
         ++it;
     }
-    // Three at most: the one shown, the one converted now, and one a paint
-    // or a snapshot holds for a moment.
-    if (!free && m_framePictures.size() < 3) {
+    if (ready)
+        return ready;
+    // Rather than a round trip to the display for it each picture, another
+    // is made. Three at most: the one shown, the one converted now, and one
+    // the display or a paint or a snapshot holds for a moment.
+    if (m_framePictures.size() < 3) {
         int bytesPerLine = 0;
         size_t bytes = 0;
         VideoReader::pictureLayout(size, bytesPerLine, bytes);
@@ -84,11 +94,9 @@ std::shared_ptr<SharedPicture>* PaneOutput::writablePicture(WindowPresenter& pre
                                                             const QSize& size)
 {
     std::shared_ptr<SharedPicture>* free = freePicture(presenter, size);
-    // The display may still be reading what was put last.
-    if (free && m_putPending && m_lastPut == free->get()) {
-        presenter.syncWait(m_putSync);
-        m_putPending = false;
-    }
+    // The display may still be reading what was put through it.
+    if (free)
+        presenter.waitRead(**free);
     return free;
 }
 
@@ -154,7 +162,7 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
 // draw it (nothing shown over it, see frame_painter.cpp): no paint and no
 // backing store copy on the GUI thread. False when it did not go there.
 bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
-                               const PictureSpot& spot)
+                               const PictureSpot& spot, bool flushLater)
 {
     quint32 window = 0;
     {
@@ -164,28 +172,28 @@ bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPi
     if (!window)
         return false;
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
-    // The shared picture is written again only once the display has read
-    // the last one put through it: a picture's time later, the answer is
-    // waiting.
-    if (presenter && m_putPending)
-        presenter->syncWait(m_putSync);
-    m_putPending = false;
-    // The drawer is the slot's only one: its shared picture is ours.
+    // The drawer is the slot's only one: its shared picture is ours. A frame
+    // picture was written once the display had read it (writablePicture());
+    // the slot's own is written by the put, so it waits here.
     bool put = false;
     if (presenter && frame && frame->size() == img.size()) {
         put = presenter->putFrame(window, *frame, spot);
-        m_lastPut = frame.get();
+        // Last in the list: the next written are those put before.
+        const auto it = std::find(m_framePictures.begin(), m_framePictures.end(), frame);
+        if (it != m_framePictures.end())
+            std::rotate(it, it + 1, m_framePictures.end());
     } else if (presenter) {
+        if (m_slot->windowPicture)
+            presenter->waitRead(*m_slot->windowPicture);
         put = presenter->put(window, img, -1, true, m_slot->windowPicture, nullptr, 0, nullptr,
                              nullptr, spot);
-        m_lastPut = m_slot->windowPicture.get();
     }
-    if (put) {
-        m_putSync = presenter->syncAsk();
-        m_putPending = true;
-    } else if (presenter) {
+    if (put && flushLater)
+        m_unflushed = true;
+    else if (put)
+        presenter->flush();
+    else if (presenter)
         presenter->sync(); // the errors of a window gone meanwhile
-    }
     std::lock_guard<std::mutex> lock(m_slot->mutex);
     // What the slot's own shared picture last put is no longer shown: the
     // next drawer of the slot puts its picture whole.
@@ -198,7 +206,7 @@ bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPi
     return put;
 }
 
-void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame)
+void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame, bool flushLater)
 {
     if (img.isNull())
         return;
@@ -220,18 +228,30 @@ void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame)
         m_slot->latestLayout.reset();
         m_slot->noteDrawn();
     }
-    if (!putIntoWindow(img, frame, spot))
+    if (!putIntoWindow(img, frame, spot, flushLater))
         if (Core* c = existingCore())
             c->family<FrameEngine>().framesReady();
 }
 
+void PaneOutput::flush()
+{
+    if (!m_unflushed)
+        return;
+    m_unflushed = false;
+    if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
+        presenter->flush();
+}
+
 void PaneOutput::finish()
 {
-    if (!m_putPending)
+    flush();
+    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    if (!presenter)
         return;
-    if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
-        presenter->syncWait(m_putSync);
-    m_putPending = false;
+    for (const std::shared_ptr<SharedPicture>& picture : m_framePictures)
+        presenter->waitRead(*picture);
+    if (m_slot->windowPicture)
+        presenter->waitRead(*m_slot->windowPicture);
 }
 
 } // namespace media

@@ -62,7 +62,12 @@ public:
     void prepareWindow(const QSize& picture = QSize());
     // Hands the picture to the pane: the slot's newest, put into the window
     // where the GUI lets the library draw it, else painted by the GUI.
-    void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr);
+    // flushLater: what was put is sent to the display by flush(), which the
+    // drawer calls before it next waits, so that the panes whose pictures
+    // fall due together send theirs to the display with one write (the
+    // display shows a picture put with the next one sent).
+    void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr, bool flushLater = false);
+    void flush();
     // Waits until the display has read what was put last, so that the next
     // drawer of the slot writes its shared picture at once.
     void finish();
@@ -76,20 +81,16 @@ private:
     // The size the reader's pictures are drawn at, and the pane's window.
     QSize drawnSize(const VideoReader& reader, quint32& window) const;
     bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
-                       const PictureSpot& spot);
+                       const PictureSpot& spot, bool flushLater);
 
     std::shared_ptr<FrameSlot> m_slot;
-    // A picture was put into the window and the display may not have read
-    // it yet: the sync asked for after it is waited for before the next.
-    bool m_putPending = false;
-    quint32 m_putSync = 0;
     // The memory the display reads pictures from, converted straight into
     // while the library puts the pictures into the pane's window: a picture
     // whose memory a pane or a snapshot still holds is never written, the
-    // next free one is. m_lastPut: the one put last (the display may still
-    // read it until m_putSync is answered).
+    // next free one is, once the display has read what was put through it.
     std::vector<std::shared_ptr<SharedPicture>> m_framePictures;
-    const SharedPicture* m_lastPut = nullptr;
+    // A picture put and not sent yet (show()'s flushLater).
+    bool m_unflushed = false;
     // The one the reader converts its next picture into as it decodes it:
     // kept from other uses until convert() takes it.
     std::shared_ptr<SharedPicture> m_decodingInto;

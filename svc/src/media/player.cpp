@@ -270,6 +270,8 @@ bool nextPicture(Player& p, double& t, double factor)
     double sec = 0;
     bool got = p.reader.decode(sec);
     if (!got && !p.req.file) {
+        // The next minute may take a while to open: the last picture goes.
+        p.output->flush();
         const double next = p.readerBase + p.readerLength;
         got = next < p.req.end && openFor(p, next, factor, false) && p.reader.decode(sec);
     }
@@ -300,7 +302,8 @@ QImage convert(Player& p)
 // once the picture is on the screen or handed to the GUI to paint. drawn:
 // the picture was drawn for a minute not made yet, not decoded.
 void present(Player& p, QImage img, double at, quint64 generation,
-             std::shared_ptr<SharedPicture> frame = nullptr, bool drawn = false)
+             std::shared_ptr<SharedPicture> frame = nullptr, bool drawn = false,
+             bool flushLater = false)
 {
     {
         std::lock_guard<std::mutex> lock(p.mutex);
@@ -309,7 +312,7 @@ void present(Player& p, QImage img, double at, quint64 generation,
         p.pos = at;
     }
     const bool shown = !img.isNull();
-    p.output->show(std::move(img), std::move(frame));
+    p.output->show(std::move(img), std::move(frame), flushLater);
     std::lock_guard<std::mutex> lock(p.mutex);
     if (p.generation == generation) {
         p.shown = at;
@@ -419,8 +422,15 @@ struct PlayerLoop
 bool PlayerLoop::wait(Asked& asked)
 {
     std::unique_lock<std::mutex> lock(p.mutex);
-    p.cv.wait(lock,
-              [&] { return p.stop || p.reposition || p.steps != 0 || (!p.paused && !p.ended); });
+    const auto go = [&] {
+        return p.stop || p.reposition || p.steps != 0 || (!p.paused && !p.ended);
+    };
+    if (!go()) {
+        lock.unlock();
+        p.output->flush(); // the last picture goes before the wait
+        lock.lock();
+    }
+    p.cv.wait(lock, go);
     if (p.stop)
         return false;
     asked.pos = p.pos;
@@ -453,6 +463,8 @@ void PlayerLoop::showStill(const Asked& asked)
 
 bool PlayerLoop::start(Asked& asked)
 {
+    p.output->flush(); // opening a minute may take a while
+
     // A minute not made yet: its picture at pos is shown at once, and
     // playing goes on from the next one, read from a piece made now.
     double drawnAt = 0;
@@ -595,13 +607,17 @@ void run(std::shared_ptr<Player> self)
             img = std::move(converted.image);
             frame = std::move(converted.frame);
         }
+        p.output->flush();
         {
             std::unique_lock<std::mutex> lock(p.mutex);
             if (p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
                 continue;
         }
         loop.lastDue = due;
-        present(p, std::move(img), at, asked.generation, std::move(frame));
+        // Sent to the display before the thread next waits (below, or in
+        // loop.wait()), after the next picture is decoded: the players whose
+        // pictures fell due together have put theirs by then.
+        present(p, std::move(img), at, asked.generation, std::move(frame), false, true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -34,6 +35,29 @@ struct WindowPresenter::Display
     mutable std::mutex countMutex;
     quint64 requests = 0;
     quint32 lastSequence = 0;
+    // The newest ask whose answer was read: the display has read every
+    // picture put before it.
+    std::atomic<quint32> answered{0};
+    // The ask out whose answer nobody has read yet (one at a time), under
+    // askMutex, which also lets one drawer at a time wait for an answer.
+    std::mutex askMutex;
+    bool asking = false;
+    quint32 askSequence = 0;
+    // The same for readers without the lock: SharedPicture::kPutUnread with
+    // the sequence while an ask is out, else 0.
+    std::atomic<quint64> askOut{0};
+    void setAsk(bool on, quint32 sequence = 0)
+    {
+        asking = on;
+        askSequence = sequence;
+        askOut.store(on ? SharedPicture::kPutUnread | sequence : 0);
+    }
+    void noteAnswered(quint32 sequence)
+    {
+        quint32 was = answered.load();
+        while (qint32(sequence - was) > 0 && !answered.compare_exchange_weak(was, sequence)) {
+        }
+    }
     void count(quint32 sequence)
     {
         std::lock_guard<std::mutex> lock(countMutex);
@@ -236,15 +260,21 @@ void WindowPresenter::fill(SharedPicture& buffer, const QImage& picture)
     }
 }
 
-void WindowPresenter::putPart(const SharedPicture& buffer, quint32 segment, quint32 to,
+void WindowPresenter::noteUnread(const SharedPicture& picture, quint32 sequence)
+{
+    picture.m_putBy.store(SharedPicture::kPutUnread | sequence);
+}
+
+void WindowPresenter::putPart(const SharedPicture& buffer, const SharedPicture& read, quint32 to,
                               const QRect& r, const QPoint& at)
 {
     const QSize size = buffer.m_size;
-    xcb_shm_put_image(m_display->connection, to, buffer.m_gc, uint16_t(size.width()),
-                      uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
-                      uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x() + at.x()),
-                      int16_t(r.y() + at.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                      segment, 0);
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        m_display->connection, to, buffer.m_gc, uint16_t(size.width()), uint16_t(size.height()),
+        uint16_t(r.x()), uint16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()),
+        int16_t(r.x() + at.x()), int16_t(r.y() + at.y()), m_display->depth,
+        XCB_IMAGE_FORMAT_Z_PIXMAP, 0, read.m_segment, 0);
+    noteUnread(read, put.sequence);
 }
 
 void WindowPresenter::fillAround(quint32 window, const SharedPicture& buffer, const QSize& size,
@@ -329,7 +359,7 @@ void WindowPresenter::putWholePicture(quint32 window, const QImage& picture, boo
         && (!in->m_segment || in->m_size != size || in->m_rowBytes != rowBytes
             || picture.constBits() != in->m_bits))
         in = nullptr;
-    const xcb_shm_seg_t segment = in ? in->m_segment : buffer.m_segment;
+    const SharedPicture& read = in ? *in : buffer;
     const QRect bounds(QPoint(0, 0), size);
     if (changed && !whole && base != 0 && buffer.m_wholeKey == base && buffer.m_window == window
         && buffer.m_motionMs < 0) {
@@ -342,13 +372,13 @@ void WindowPresenter::putWholePicture(quint32 window, const QImage& picture, boo
                 for (int y = r.top(); y <= r.bottom(); ++y)
                     std::memcpy(buffer.m_bits + y * rowBytes + r.left() * 4,
                                 picture.constScanLine(y) + r.left() * 4, bytes);
-            putPart(buffer, segment, window, r, at);
+            putPart(buffer, read, window, r, at);
         }
     } else if (in) {
-        putPart(buffer, segment, window, bounds, at);
+        putPart(buffer, read, window, bounds, at);
     } else {
         fill(buffer, picture);
-        putPart(buffer, buffer.m_segment, window, bounds, at);
+        putPart(buffer, buffer, window, bounds, at);
     }
     buffer.m_window = window;
     buffer.m_motionMs = -1;
@@ -373,13 +403,13 @@ bool WindowPresenter::keepStill(const QImage& picture, SharedPicture& buffer,
             for (int y = r.top(); y <= r.bottom(); ++y)
                 std::memcpy(buffer.m_bits + y * rowBytes + r.left() * 4,
                             picture.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
-            putPart(buffer, buffer.m_segment, buffer.m_pixmap, r);
+            putPart(buffer, buffer, buffer.m_pixmap, r);
         }
         buffer.m_pixmapKey = key;
     } else if (!kept) {
         // A new still layer (once a second): the display keeps it.
         fill(buffer, picture);
-        putPart(buffer, buffer.m_segment, buffer.m_pixmap, bounds);
+        putPart(buffer, buffer, buffer.m_pixmap, bounds);
         buffer.m_pixmapKey = key;
     }
     return kept;
@@ -506,42 +536,97 @@ bool WindowPresenter::putFrame(quint32 window, const SharedPicture& frame, const
         return false;
     const QSize size = frame.m_size;
     fillAround(window, frame, size, spot);
-    xcb_shm_put_image(m_display->connection, window, frame.m_gc, uint16_t(frame.m_rowBytes / 4),
-                      uint16_t(size.height()), 0, 0, uint16_t(size.width()),
-                      uint16_t(size.height()), int16_t(spot.at.x()), int16_t(spot.at.y()),
-                      m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, frame.m_segment, 0);
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        m_display->connection, window, frame.m_gc, uint16_t(frame.m_rowBytes / 4),
+        uint16_t(size.height()), 0, 0, uint16_t(size.width()), uint16_t(size.height()),
+        int16_t(spot.at.x()), int16_t(spot.at.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+        frame.m_segment, 0);
+    noteUnread(frame, put.sequence);
     return true;
 }
 
 void WindowPresenter::sync()
 {
     xcb_connection_t* c = m_display->connection;
+    std::lock_guard<std::mutex> lock(m_display->askMutex);
+    // This answer comes later and says as much: the one out is not needed.
+    if (m_display->asking)
+        xcb_discard_reply(c, m_display->askSequence);
+    m_display->setAsk(false);
     const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
     m_display->count(ask.sequence);
     free(xcb_get_input_focus_reply(c, ask, nullptr));
+    m_display->noteAnswered(ask.sequence);
     dropEvents();
 }
 
-quint32 WindowPresenter::syncAsk()
+void WindowPresenter::flush()
 {
     xcb_connection_t* c = m_display->connection;
-    const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
-    m_display->count(ask.sequence);
+    {
+        // A drawer waiting for an answer holds the lock: that answer or a
+        // later ask serves this put, and the put goes without waiting.
+        std::unique_lock<std::mutex> lock(m_display->askMutex, std::try_to_lock);
+        if (lock.owns_lock() && !m_display->asking) {
+            const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+            m_display->count(ask.sequence);
+            m_display->setAsk(true, ask.sequence);
+        }
+    }
     xcb_flush(c);
-    return ask.sequence;
+}
+
+bool WindowPresenter::answers(quint32 answered, quint64 putBy)
+{
+    return !(putBy & SharedPicture::kPutUnread) || qint32(answered - quint32(putBy)) > 0;
+}
+
+bool WindowPresenter::hasRead(const SharedPicture& picture) const
+{
+    return answers(m_display->answered.load(), picture.m_putBy.load());
+}
+
+bool WindowPresenter::readOrAsked(const SharedPicture& picture) const
+{
+    const quint64 putBy = picture.m_putBy.load();
+    if (answers(m_display->answered.load(), putBy))
+        return true;
+    const quint64 out = m_display->askOut.load();
+    return (out & SharedPicture::kPutUnread) && answers(quint32(out), putBy);
+}
+
+void WindowPresenter::waitRead(const SharedPicture& picture)
+{
+    const quint64 putBy = picture.m_putBy.load();
+    if (answers(m_display->answered.load(), putBy))
+        return;
+    xcb_connection_t* c = m_display->connection;
+    std::lock_guard<std::mutex> lock(m_display->askMutex);
+    // Another drawer may have read an answer meanwhile.
+    if (answers(m_display->answered.load(), putBy))
+        return;
+    // The ask out answers for the put when it went after it; else one that
+    // does.
+    if (m_display->asking && !answers(m_display->askSequence, putBy)) {
+        xcb_discard_reply(c, m_display->askSequence);
+        m_display->setAsk(false);
+    }
+    if (!m_display->asking) {
+        const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+        m_display->count(ask.sequence);
+        m_display->setAsk(true, ask.sequence);
+    }
+    const xcb_get_input_focus_cookie_t cookie{m_display->askSequence};
+    free(xcb_get_input_focus_reply(c, cookie, nullptr));
+    m_display->setAsk(false);
+    m_display->noteAnswered(cookie.sequence);
+    dropEvents();
 }
 
 quint64 WindowPresenter::requestsSent() const
 {
     std::lock_guard<std::mutex> lock(m_display->countMutex);
     return m_display->requests;
-}
-
-void WindowPresenter::syncWait(quint32 ask)
-{
-    const xcb_get_input_focus_cookie_t cookie{ask};
-    free(xcb_get_input_focus_reply(m_display->connection, cookie, nullptr));
-    dropEvents();
 }
 
 void WindowPresenter::dropEvents()
@@ -606,12 +691,19 @@ bool WindowPresenter::putFrame(quint32, const SharedPicture&)
 
 void WindowPresenter::sync() {}
 
-quint32 WindowPresenter::syncAsk()
+void WindowPresenter::flush() {}
+
+void WindowPresenter::waitRead(const SharedPicture&) {}
+
+bool WindowPresenter::hasRead(const SharedPicture&) const
 {
-    return 0;
+    return true;
 }
 
-void WindowPresenter::syncWait(quint32) {}
+bool WindowPresenter::readOrAsked(const SharedPicture&) const
+{
+    return true;
+}
 
 quint64 WindowPresenter::requestsSent() const
 {

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 
 namespace svc {
@@ -75,6 +76,11 @@ private:
     quint32 m_clipGc = 0;
     quint64 m_clipLayout = 0;
     QPoint m_clipAt;
+    // The request that put the memory last while the display may still read
+    // it: kPutUnread with its sequence number in the low bits; 0: read. Set
+    // by whoever puts it (the frame engine may put a drawer's picture).
+    static constexpr quint64 kPutUnread = quint64(1) << 32;
+    mutable std::atomic<quint64> m_putBy{0};
 };
 
 class WindowPresenter : public std::enable_shared_from_this<WindowPresenter>
@@ -134,15 +140,24 @@ public:
     // Returns once the display has read everything put before the call, and
     // drops the errors of windows gone meanwhile.
     void sync();
-    // The same in two halves, for a drawer that puts one picture at a time:
-    // syncAsk() sends what was put and asks the display to answer once it
-    // has read it; syncWait() (once for each ask) returns with the answer.
-    // Waited for before the buffer is written again, a picture's time later,
-    // the answer is there and the drawer does not sleep for it.
-    quint32 syncAsk();
-    void syncWait(quint32 ask);
-    // The requests sent to the display up to the last sync() or syncAsk():
-    // what a benchmark sets beside a plain X program's.
+    // For drawers that put one picture at a time and write the next into
+    // another memory: flush() sends what was put, with an ask for the
+    // display's answer when none is out (one ask answers for every picture
+    // put before it, whichever drawer put it); waitRead() returns once the
+    // display has read what was put through picture, at once where an answer
+    // already read says so (a drawer with two pictures or more writes the
+    // one it put a picture's time before or earlier: some drawer has read an
+    // answer since), else after the answer to an ask sent after the put.
+    void flush();
+    void waitRead(const SharedPicture& picture);
+    // Whether an answer read says the display has read what was put through
+    // picture (nothing put through it: true).
+    bool hasRead(const SharedPicture& picture) const;
+    // The same, or an ask out sent after the put will say so: waitRead()
+    // then waits for no round trip (its answer is on its way or there).
+    bool readOrAsked(const SharedPicture& picture) const;
+    // The requests sent to the display up to the last ask: what a benchmark
+    // sets beside a plain X program's.
     quint64 requestsSent() const;
 
 private:
@@ -178,8 +193,14 @@ private:
     // The picture into buffer's memory, whole; part r of the memory of
     // segment into drawable to (at at there).
     static void fill(SharedPicture& buffer, const QImage& picture);
-    void putPart(const SharedPicture& buffer, quint32 segment, quint32 to, const QRect& r,
+    // The put reads the memory of read.
+    void putPart(const SharedPicture& buffer, const SharedPicture& read, quint32 to, const QRect& r,
                  const QPoint& at = QPoint());
+    // Notes that the display reads picture for the request of sequence.
+    static void noteUnread(const SharedPicture& picture, quint32 sequence);
+    // Whether the answer to the ask of sequence answered says the display has
+    // read what the request of putBy (SharedPicture::m_putBy) put.
+    static bool answers(quint32 answered, quint64 putBy);
 
     struct Display;
     std::unique_ptr<Display> m_display;
