@@ -2,9 +2,12 @@
 // stream plays, every picture, packet and scaled copy of it comes from what
 // the pane keeps, so that over many pictures (key frames among them) the C
 // library's heap is asked for no block of 64 KB or more, by any thread of
-// the process. Such a block freed again makes the heap merge its free lists
-// (a block that large is the C library's sign to consolidate), which at 64
-// panes cost a tenth of the client's time. Counted by this program's own
+// the process, and the threads that read, decode and convert its pictures
+// ask for none of a packet's size (1 KB) that they free again (a pool
+// growing to what the stream holds at most keeps what it made). Such a
+// block freed again makes the heap merge its free lists (a block that large
+// is the C library's sign to consolidate), which at 64 panes cost a tenth
+// of the client's time. Counted by this program's own
 // malloc in front of the C library's (exported, so that the libraries and
 // FFmpeg, loaded later, call it too). A recorded minute played at its pace
 // asks for no block even of a packet's size (1 KB, a request from which the
@@ -69,6 +72,48 @@ std::atomic<size_t> g_bigSizes[kSizesKept];
 bool g_trace = false;
 __thread bool t_tracing = false;
 
+// Blocks of at least g_churnFrom (0: none) asked for and freed again while
+// counting, outside the threads not counted: what a pane allocates a
+// picture. A pool's buffer made once and kept is not among them.
+constexpr int kFollowedMost = 4096;
+std::atomic<size_t> g_churnFrom{0};
+__thread bool t_notFollowed = false;
+std::atomic<int> g_followed{0};
+std::atomic<void*> g_followedBlocks[kFollowedMost];
+std::atomic<size_t> g_followedSizes[kFollowedMost];
+std::atomic<int> g_churned{0};
+std::atomic<size_t> g_churnedSizes[kSizesKept];
+
+void* followBlock(void* p, size_t size)
+{
+    const size_t from = g_churnFrom.load(std::memory_order_relaxed);
+    if (!p || !from || size < from || t_notFollowed || !g_counting.load(std::memory_order_relaxed))
+        return p;
+    const int at = g_followed.fetch_add(1);
+    if (at < kFollowedMost) {
+        g_followedSizes[at] = size;
+        g_followedBlocks[at] = p;
+    }
+    return p;
+}
+
+void noteFreed(void* p)
+{
+    if (!p || !g_churnFrom.load(std::memory_order_relaxed)
+        || !g_counting.load(std::memory_order_relaxed))
+        return;
+    const int n = std::min(g_followed.load(), kFollowedMost);
+    for (int i = 0; i < n; ++i) {
+        void* expected = p;
+        if (g_followedBlocks[i].compare_exchange_strong(expected, nullptr)) {
+            const int at = g_churned.fetch_add(1);
+            if (at < kSizesKept)
+                g_churnedSizes[at] = g_followedSizes[i].load();
+            return;
+        }
+    }
+}
+
 void noteBlock(size_t size)
 {
     if (t_notCounted || size < g_smallest.load(std::memory_order_relaxed)
@@ -97,11 +142,12 @@ extern "C" {
 void* malloc(size_t size)
 {
     noteBlock(size);
-    return __libc_malloc(size);
+    return followBlock(__libc_malloc(size), size);
 }
 
 void free(void* p)
 {
+    noteFreed(p);
     __libc_free(p);
 }
 
@@ -110,25 +156,26 @@ void* calloc(size_t n, size_t size)
     if (size && n > size_t(-1) / size)
         return nullptr;
     noteBlock(n * size);
-    return __libc_calloc(n, size);
+    return followBlock(__libc_calloc(n, size), n * size);
 }
 
 void* realloc(void* p, size_t size)
 {
     noteBlock(size);
-    return __libc_realloc(p, size);
+    noteFreed(p);
+    return followBlock(__libc_realloc(p, size), size);
 }
 
 void* memalign(size_t alignment, size_t size)
 {
     noteBlock(size);
-    return __libc_memalign(alignment, size);
+    return followBlock(__libc_memalign(alignment, size), size);
 }
 
 void* aligned_alloc(size_t alignment, size_t size)
 {
     noteBlock(size);
-    return __libc_memalign(alignment, size);
+    return followBlock(__libc_memalign(alignment, size), size);
 }
 
 int posix_memalign(void** out, size_t alignment, size_t size)
@@ -136,7 +183,7 @@ int posix_memalign(void** out, size_t alignment, size_t size)
     if (alignment < sizeof(void*) || (alignment & (alignment - 1)))
         return EINVAL;
     noteBlock(size);
-    void* p = __libc_memalign(alignment, size);
+    void* p = followBlock(__libc_memalign(alignment, size), size);
     if (!p)
         return ENOMEM;
     *out = p;
@@ -244,19 +291,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(picturesOf(live.h) >= 50, 20000);
 
         g_bigBlocks = 0;
+        g_followed = 0;
+        g_churned = 0;
+        g_churnFrom = 1024;
         const quint64 from = picturesOf(live.h);
+        t_notFollowed = true; // the GUI's paints
         g_counting = true;
         QTRY_VERIFY_WITH_TIMEOUT(picturesOf(live.h) >= from + 100, 20000);
         g_counting = false;
+        t_notFollowed = false;
+        g_churnFrom = 0;
+        const auto sizesOf = [](const std::atomic<size_t>* kept, int n) {
+            QString sizes;
+            for (int i = 0; i < std::min(n, kSizesKept); ++i)
+                sizes += QStringLiteral(" %1").arg(kept[i].load());
+            return sizes;
+        };
         const int blocks = g_bigBlocks;
-        QString sizes;
-        for (int i = 0; i < std::min(blocks, kSizesKept); ++i)
-            sizes += QStringLiteral(" %1").arg(g_bigSizes[i].load());
         QVERIFY2(blocks == 0, qPrintable(QStringLiteral("%1 blocks of 64 KB or more over %2 "
                                                         "pictures:%3")
                                              .arg(blocks)
                                              .arg(picturesOf(live.h) - from)
-                                             .arg(sizes)));
+                                             .arg(sizesOf(g_bigSizes, blocks))));
+        const int churned = g_churned;
+        QVERIFY2(g_followed <= kFollowedMost, "more blocks kept than followed");
+        QVERIFY2(churned == 0, qPrintable(QStringLiteral("%1 blocks of 1 KB or more asked for and "
+                                                         "freed again over %2 pictures:%3")
+                                              .arg(churned)
+                                              .arg(picturesOf(live.h) - from)
+                                              .arg(sizesOf(g_churnedSizes, churned))));
         QCOMPARE(liveStatus(live.h).nPlaying, 1);
 #endif
     }

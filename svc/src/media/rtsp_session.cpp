@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "media/ffmpeg_lib.h"
+#include "media/picture_assembly.h"
 #include "svc_errors.h"
 
 #include <QRandomGenerator>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace svc {
@@ -345,8 +347,7 @@ void RtspSession::onRtp(int channel, const uint8_t* data, size_t size)
     t.depacketizer->push(data, size, [this, track](const RtpDepacketizer::Unit& unit) {
         if (m_closed.load() || m_state != State::Playing)
             return;
-        const auto& ff = ffmpeg();
-        if (ff.av_new_packet(m_packet, int(unit.size)) < 0)
+        if (!packetFor(unit.size))
             return;
         std::memcpy(m_packet->data, unit.data, unit.size);
         m_packet->pts = unit.pts;
@@ -354,8 +355,25 @@ void RtspSession::onRtp(int channel, const uint8_t* data, size_t size)
         m_packet->stream_index = track;
         m_packet->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
         deliver([this] { m_receiver->packet(m_packet); });
-        ff.av_packet_unref(m_packet);
+        ffmpeg().av_packet_unref(m_packet);
     });
+}
+
+bool RtspSession::packetFor(size_t size)
+{
+    constexpr size_t kPooledFrom = 1024 - AV_INPUT_BUFFER_PADDING_SIZE;
+    if (size < kPooledFrom || size > size_t(INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE))
+        return ffmpeg().av_new_packet(m_packet, int(size)) == 0;
+    if (!m_buffers)
+        m_buffers = std::make_unique<reader_parts::PacketBuffers>();
+    AVBufferRef* buf = m_buffers->get(int(size) + AV_INPUT_BUFFER_PADDING_SIZE);
+    if (!buf)
+        return ffmpeg().av_new_packet(m_packet, int(size)) == 0;
+    std::memset(buf->data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    m_packet->buf = buf;
+    m_packet->data = buf->data;
+    m_packet->size = int(size);
+    return true;
 }
 
 int64_t RtspSession::deadlineMs() const

@@ -28,6 +28,10 @@ struct AVPacket;
 namespace svc {
 namespace media {
 
+namespace reader_parts {
+struct PacketBuffers;
+}
+
 class RtspSession : public IoHandler, public std::enable_shared_from_this<RtspSession>
 {
 public:
@@ -97,6 +101,9 @@ private:
     void onPlay(const rtsp::Answer& answer);
     bool buildTracks();
     void onRtp(int channel, const uint8_t* data, size_t size);
+    // m_packet given room for a picture of size bytes (and FFmpeg's
+    // padding); false when out of memory.
+    bool packetFor(size_t size);
     void end(int code, const QString& why);
     void closeOnLoop();
     void letGo();
@@ -145,6 +152,10 @@ private:
     int m_channelTrack[256];
     AVFormatContext* m_context = nullptr;
     AVPacket* m_packet = nullptr;
+    // The memory of the pictures' packets of a kilobyte or more: the same
+    // buffers over and over once the largest key frame has come (a block
+    // that large from the C library makes it merge its free lists first).
+    std::unique_ptr<reader_parts::PacketBuffers> m_buffers;
     bool m_opened = false;
     bool m_ended = false;
 
