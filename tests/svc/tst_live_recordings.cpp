@@ -6,7 +6,9 @@
 
 #include "download_recorder.h"
 #include "live_camera.h"
+#include "media/ffmpeg_lib.h"
 #include "media/kept_recordings.h"
+#include "media/live_recording.h"
 #include "media/live_stream.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -21,6 +23,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace HalvernTest;
 
@@ -80,6 +84,21 @@ int runWithin(const QList<QByteArray>& recorded, const QList<QByteArray>& served
         if (served[at + i] != recorded[i])
             return -1;
     return recorded.size();
+}
+
+// The packets of the file's first sound track, as ffprobe counts them.
+int soundPacketsOf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("a:0"), QStringLiteral("-count_packets"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    // A transport stream lists its streams again under its program.
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').first().toInt();
 }
 
 // Files in the folder whose names end so, none of them unfinished.
@@ -447,6 +466,91 @@ private slots:
             QCOMPARE(probe.size, QSize(320, 180));
             QVERIFY2(probe.duration > 0.2, qPrintable(QString::number(probe.duration)));
         }
+    }
+
+    // A camera whose sound comes later than its pictures (its sound held up
+    // on a loaded camera, or dropped with the pictures behind a busy pool):
+    // the recording keeps the sound track the camera announced, and the
+    // sound that comes after the header is in it. Regression: the header,
+    // written after a second of video, had a sound track only when sound
+    // had come by then, and all the sound after it was left out (a clip of
+    // the centre's recording came without its AAC).
+    void soundThatComesLateIsKept_data()
+    {
+        QTest::addColumn<int>("container");
+        QTest::newRow("MP4") << int(svc::media::Container::Mp4);
+        QTest::newRow("transport stream") << int(svc::media::Container::Ts);
+    }
+
+    void soundThatComesLateIsKept()
+    {
+        using namespace svc::media;
+        QFETCH(int, container);
+        const QString source = m_local + QStringLiteral("camera.mkv");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v",   "error",
+                                    "-f",   "lavfi",
+                                    "-i",   "testsrc=size=320x180:rate=25",
+                                    "-f",   "lavfi",
+                                    "-i",   "sine=frequency=1000:sample_rate=8000",
+                                    "-t",   "4",
+                                    "-c:v", "libx264",
+                                    "-g",   "25",
+                                    "-c:a", "pcm_alaw",
+                                    "-ac",  "1",
+                                    source}),
+                 0);
+        AVFormatContext* opened = nullptr;
+        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
+                                              nullptr, nullptr),
+                 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
+        QCOMPARE(int(in->nb_streams), 2);
+        const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
+        const AVStream* video = in->streams[v];
+        const AVStream* sound = in->streams[1 - v];
+        std::vector<std::unique_ptr<AVPacket, void (*)(AVPacket*)>> packets;
+        for (;;) {
+            AVPacket* p = ffmpeg().av_packet_alloc();
+            packets.emplace_back(p, [](AVPacket* q) { ffmpeg().av_packet_free(&q); });
+            if (ffmpeg().av_read_frame(in.get(), p) < 0) {
+                packets.pop_back();
+                break;
+            }
+        }
+
+        const QString out = m_local
+                            + (container == int(Container::Mp4) ? QStringLiteral("late.mp4")
+                                                                : QStringLiteral("late.ts"));
+        LiveRecording::Setup setup;
+        setup.container = Container(container);
+        setup.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        setup.reserve = [out](qint64) { return out; };
+        int whole = -1;
+        setup.finished = [&whole](const LiveRecording::Piece&, bool w) { whole = w ? 1 : 0; };
+        {
+            LiveRecording recording(setup);
+            // The pictures from the start, the sound from 1.5 s on.
+            for (const auto& p : packets) {
+                if (p->stream_index == video->index)
+                    recording.packet(p.get(), video, QSize(320, 180), sound);
+                else if (p->pts * av_q2d(sound->time_base) >= 1.5)
+                    recording.sound(p.get(), sound);
+            }
+            recording.close();
+        }
+        QCOMPARE(whole, 1);
+        const VideoProbe probe = probeVideo(out);
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams,
+                 (QStringList{QStringLiteral("video:h264"), QStringLiteral("audio:aac")}));
+        QVERIFY2(probe.duration >= 3.5, qPrintable(QString::number(probe.duration)));
+        // Its sound from 1.5 s to the end: 8 kHz in AAC frames of 1024 samples.
+        const int frames = soundPacketsOf(out);
+        QVERIFY2(frames >= 15 && frames <= 25, qPrintable(QString::number(frames)));
+        QCOMPARE(decodeComplaints(out), QString());
     }
 
     // Recorded on the centre from a pane: the search finds the span, a pane

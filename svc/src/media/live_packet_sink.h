@@ -17,8 +17,11 @@ class LivePacketSink
 public:
     virtual ~LivePacketSink() = default;
     // A packet of the stream's video, in its stream's time base; size: the
-    // pictures' as far as the stream has seen (empty while unknown).
-    virtual void packet(const AVPacket* packet, const AVStream* stream, const QSize& size) = 0;
+    // pictures' as far as the stream has seen (empty while unknown); sound:
+    // the stream's sound track as the camera announced it, null without one
+    // (a file begun has it from the start, whenever its first packet comes).
+    virtual void packet(const AVPacket* packet, const AVStream* stream, const QSize& size,
+                        const AVStream* sound) = 0;
     // The stream dropped: what is being written ends, whole.
     virtual void lost() = 0;
     // A packet of the stream's sound, in its stream's time base.

@@ -28,7 +28,8 @@ LiveRecording::~LiveRecording()
     close();
 }
 
-void LiveRecording::packet(const AVPacket* packet, const AVStream* stream, const QSize& size)
+void LiveRecording::packet(const AVPacket* packet, const AVStream* stream, const QSize& size,
+                           const AVStream* sound)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_ended)
@@ -51,6 +52,8 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream, const
         m_scratch = temporaryNameOf(path);
         m_grownAt = 0;
         m_writer.open(m_scratch, m_setup.container);
+        if (sound)
+            m_writer.announceSound(sound->codecpar, sound->time_base.num, sound->time_base.den);
         m_writing = true;
         if (m_setup.begun)
             m_setup.begun(m_piece);

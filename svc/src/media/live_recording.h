@@ -49,7 +49,8 @@ public:
     explicit LiveRecording(Setup setup);
     ~LiveRecording() override;
 
-    void packet(const AVPacket* packet, const AVStream* stream, const QSize& size) override;
+    void packet(const AVPacket* packet, const AVStream* stream, const QSize& size,
+                const AVStream* sound) override;
     void lost() override;
     void sound(const AVPacket* packet, const AVStream* stream) override;
     void replayFrom(qint64 ageMs) override;

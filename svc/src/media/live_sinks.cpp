@@ -95,7 +95,8 @@ void LiveSinks::holdLocked(const AVPacket* packet, const AVStream* stream, bool 
     m_held.push_back(h);
 }
 
-void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const QSize& size)
+void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const QSize& size,
+                      const AVStream* sound)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_joining.empty()) {
@@ -107,7 +108,7 @@ void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const QSiz
                 sink->replayFrom(now - m_held.front().atMs);
                 for (const Held& h : m_held) {
                     if (h.video)
-                        sink->packet(h.packet, h.stream, size);
+                        sink->packet(h.packet, h.stream, size, sound);
                     else
                         sink->sound(h.packet, h.stream);
                 }
@@ -118,7 +119,7 @@ void LiveSinks::video(const AVPacket* packet, const AVStream* stream, const QSiz
     }
     holdLocked(packet, stream, true);
     for (const auto& sink : m_sinks)
-        sink->packet(packet, stream, size);
+        sink->packet(packet, stream, size, sound);
 }
 
 void LiveSinks::sound(const AVPacket* packet, const AVStream* stream)

@@ -37,8 +37,10 @@ public:
     // After it returns the sink is handed nothing more.
     void remove(const std::shared_ptr<LivePacketSink>& sink);
 
-    // In the stream's job: a packet of its video and of its sound.
-    void video(const AVPacket* packet, const AVStream* stream, const QSize& size);
+    // In the stream's job: a packet of its video (sound: the stream's sound
+    // track, null without one) and of its sound.
+    void video(const AVPacket* packet, const AVStream* stream, const QSize& size,
+               const AVStream* sound);
     void sound(const AVPacket* packet, const AVStream* stream);
     // The stream dropped: the sinks end their pieces, nothing is held.
     void lost();

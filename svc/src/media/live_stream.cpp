@@ -70,7 +70,8 @@ constexpr std::chrono::seconds kLiveSnapshotWait(5);
 // pictures (or their bytes), what is queued is dropped up to the newest key
 // picture queued, or all of it up to the next to come, so that a pool too
 // busy for the streams' rate shows them late and in steps rather than
-// holding ever more of them.
+// holding ever more of them. The sound's packets between them are not
+// counted: a camera's G.711 comes in 50 a second, more than its pictures.
 constexpr size_t kLiveQueuedMost = 50;
 constexpr qint64 kLiveQueuedBytesMost = 4 * 1024 * 1024;
 // What a job of one stream handles before the other streams' jobs go first.
@@ -87,6 +88,7 @@ struct LiveItem
     Kind kind = PACKET;
     AVPacket* packet = nullptr; // PACKET: the stream's own reference
     int code = 0;               // ENDED
+    bool picture = false;       // PACKET: of the video
 };
 
 class Reopenings;
@@ -146,6 +148,7 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     // of them (dropping: up to the next key picture).
     std::deque<LiveItem> queue;
     qint64 queuedBytes = 0;
+    size_t queuedPictures = 0;
     bool dropping = false;
     qint64 dropped = 0;
     std::shared_ptr<AVFormatContext> arrivedTracks;
@@ -712,7 +715,8 @@ void LiveStream::packet(const AVPacket* arrived)
     if (video)
         bytes.emplace_back(now, arrived->size);
     if (!dropping
-        && (queue.size() >= kLiveQueuedMost || queuedBytes + arrived->size > kLiveQueuedBytesMost))
+        && (queuedPictures >= kLiveQueuedMost
+            || queuedBytes + arrived->size > kLiveQueuedBytesMost))
         dropBehindLocked(video && (arrived->flags & AV_PKT_FLAG_KEY));
     if (dropping && video && (arrived->flags & AV_PKT_FLAG_KEY))
         dropping = false;
@@ -722,7 +726,8 @@ void LiveStream::packet(const AVPacket* arrived)
         return;
     }
     queuedBytes += ref->size;
-    queue.push_back(LiveItem{LiveItem::PACKET, ref, 0});
+    queuedPictures += video ? 1 : 0;
+    queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video});
     kickLocked();
 }
 
@@ -751,6 +756,7 @@ void LiveStream::dropBehindLocked(bool keyArrives)
             continue;
         }
         queuedBytes -= item.packet->size;
+        queuedPictures -= item.picture ? 1 : 0;
         ffmpeg().av_packet_free(&item.packet);
         ++dropped;
     }
@@ -893,19 +899,21 @@ bool beginPlay(LiveStream& s)
     }
     if (!s.output && !s.headless)
         return false;
+    s.videoIndex = firstTrackOf(s.tracks.get(), AVMEDIA_TYPE_VIDEO);
+    s.soundIndex = firstTrackOf(s.tracks.get(), AVMEDIA_TYPE_AUDIO);
     s.reader = std::make_unique<VideoReader>();
     LiveStream* stream = &s;
+    // The tracks outlive the reader (endPlay lets them go after it).
+    const AVStream* sound = s.soundIndex >= 0 ? s.tracks->streams[s.soundIndex] : nullptr;
     s.reader->setPacketObserver(
-        [stream](const AVPacket* packet, const AVStream* st, const QSize& size) {
-            stream->sinks.video(packet, st, size);
+        [stream, sound](const AVPacket* packet, const AVStream* st, const QSize& size) {
+            stream->sinks.video(packet, st, size, sound);
         });
     if (s.reader->openPushed(s.tracks.get()) != SvcErr::OK) {
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("No decoder for the video of %1").arg(s.name));
         return false;
     }
-    s.videoIndex = firstTrackOf(s.tracks.get(), AVMEDIA_TYPE_VIDEO);
-    s.soundIndex = firstTrackOf(s.tracks.get(), AVMEDIA_TYPE_AUDIO);
     s.soundDecoder = std::make_unique<LiveSoundDecoder>();
     // While the camera's first key frame is on its way (the display's
     // memory was made while the stream was being opened).
@@ -940,6 +948,7 @@ void endPlay(const std::shared_ptr<LiveStream>& self, int code)
                 ffmpeg().av_packet_free(&item.packet);
         s.queue.clear();
         s.queuedBytes = 0;
+        s.queuedPictures = 0;
         s.dropping = false;
         s.decoding = false;
         s.pictureWanted = false;
@@ -1060,8 +1069,10 @@ void handleArrivals(const std::shared_ptr<LiveStream>& self)
             }
             item = s.queue.front();
             s.queue.pop_front();
-            if (item.packet)
+            if (item.packet) {
                 s.queuedBytes -= item.packet->size;
+                s.queuedPictures -= item.picture ? 1 : 0;
+            }
         }
         if (item.kind == LiveItem::OPENED) {
             if (!s.open && !beginPlay(s))

@@ -58,7 +58,8 @@ QByteArray parameterSetsOf(const AVPacket* packet, AVCodecID codec)
 namespace {
 
 // How much video waits before the header is written: enough to tell the
-// stream's reordering, and for its sound to come.
+// stream's reordering, and for the sound of a stream that did not announce
+// it to come.
 constexpr double kHeaderWaitSeconds = 1.0;
 constexpr size_t kHeaderWaitPackets = 200;
 // The deepest reordering a camera's stream is taken to have.
@@ -386,6 +387,14 @@ void PacketWriter::open(const QString& path, Container container)
     d = std::make_unique<Impl>();
     d->path = path;
     d->container = container;
+}
+
+void PacketWriter::announceSound(const AVCodecParameters* par, int timeBaseNum, int timeBaseDen)
+{
+    if (!par || d->soundPar || d->out || d->failed)
+        return;
+    d->soundPar = copyOf(par);
+    d->soundBase = AVRational{timeBaseNum, std::max(1, timeBaseDen)};
 }
 
 int PacketWriter::write(const AVPacket* packet, const AVCodecParameters* par, int width, int height,

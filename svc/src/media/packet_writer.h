@@ -21,8 +21,8 @@ namespace media {
 // B-frames is written with its pictures' composition offsets, as FFmpeg
 // writes them), and so is its sound: AAC as it comes, any other encoded
 // again as AAC (neither container takes G.711 as it comes). The header waits
-// for the first second of video, which tells the stream's reordering and
-// brings its sound.
+// for the first second of video, which tells the stream's reordering; the
+// sound track is in it when it was announced or its packets came by then.
 class PacketWriter
 {
 public:
@@ -33,6 +33,10 @@ public:
 
     // Nothing is written before the first key frame: the file is made then.
     void open(const QString& path, Container container);
+    // The stream's sound track as announced (par, and its packets' time
+    // base), before the first packet: the file has it from its header on,
+    // however late its first packet comes.
+    void announceSound(const AVCodecParameters* par, int timeBaseNum, int timeBaseDen);
     // The packet of a stream of the decoder's codec and size (par: the
     // stream's parameters, timeBase its packets' time base). 0 or a code
     // (logged); a packet before the first key frame is passed over.
