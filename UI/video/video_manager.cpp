@@ -925,10 +925,10 @@ int VideoManager::GetPlayPane() const
         return m_selPane;
     const int n = m_layoutMgr ? m_layoutMgr->visibleCount() : 0;
     VideoPlay* sel = Pane(m_selPane);
-    if (sel && sel->GetStatusInfo()->nPlayStatus == PlayState::IDLE && !sel->isHidden())
+    if (sel && sel->IsFree() && !sel->isHidden())
         return m_selPane;
     for (int i = 0; i < n && i < kMaxPanes; ++i) {
-        if (m_panes[i] && m_panes[i]->GetStatusInfo()->nPlayStatus == PlayState::IDLE)
+        if (m_panes[i] && m_panes[i]->IsFree())
             return i;
     }
     return m_selPane >= 0 && m_selPane < n ? m_selPane : 0;

@@ -99,7 +99,11 @@ public:
     {
         m_pane.PlayLive(channel, stream, openRecord, closeRecord, type);
     }
-    void SetPlayRequested(bool requested) override { m_pane.m_playRequested = requested; }
+    void SetPlayRequested(bool requested) override
+    {
+        m_pane.m_playRequested = requested;
+        m_pane.m_stopAsked = m_pane.m_stopAsked && !requested;
+    }
     void GotoPreset(CHN_ID channel, int preset) override { m_pane.GotoPreset(channel, preset); }
     void RefreshPlayStatus(int state) override { m_pane.RefreshPlayStatus(state); }
     void ShowError(int code) override { m_pane.setErrMsg(code); }
@@ -962,6 +966,7 @@ void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bClo
     }
     ui->label->clear();
     m_playRequested = true;
+    m_stopAsked = false;
     m_liveRequested = channel;
     m_liveStreamRequested = stream;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
@@ -973,6 +978,7 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
     StopPlay();
     ui->label->clear();
     m_playRequested = true;
+    m_stopAsked = false;
     m_liveRequested = channel;
     m_liveStreamRequested = stream;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
@@ -986,6 +992,7 @@ void VideoPlay::StopPlay()
     // still on its way has no status yet, and must be stopped all the same.
     if (m_status.nPlayStatus != PlayState::IDLE || m_playRequested) {
         emit stop_play(m_hWnd);
+        m_stopAsked = true;
         ForgetMissingDevice();
     }
     m_playRequested = false;
@@ -1045,6 +1052,8 @@ void VideoPlay::RefreshPlayStatus(int state)
     if (state != -1)
         status.nPlayStatus = state;
     m_status = status;
+    if (status.nPlayStatus == PlayState::IDLE)
+        m_stopAsked = false;
     if (AnnouncesPlayStatus(m_screenId))
         emit playstatus_changed(VIDEO_PLAY_TYPE_E(status.nPlayStatus), status.lChnId, m_hWnd);
     // By the library's playing flag, not by a state an event forced on the

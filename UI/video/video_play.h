@@ -67,6 +67,10 @@ public:
     // The native handle of the video area; fixed for the pane's life.
     N_HWND GetHwnd() const { return m_hWnd; }
     CPlayStatusBean* GetStatusInfo() { return &m_status; }
+    // Whether a new play may take the pane: it is idle, or its play was
+    // stopped here and the library's word of the stop is still on its way
+    // (right after "close all", the panes' states are still the old ones).
+    bool IsFree() const { return m_stopAsked || m_status.nPlayStatus == PlayState::IDLE; }
     // Ignores indexes outside 0 to 63.
     void SetPaneIndex(int index);
 
@@ -397,6 +401,9 @@ private:
     QString m_errText;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
+    // A stop asked of the worker, and no play since, whose idle state has not
+    // come back yet.
+    bool m_stopAsked = false;
     // The live channel and stream of the last PlayLive, -1 after a stop.
     CHN_ID m_liveRequested = -1;
     int m_liveStreamRequested = 0;

@@ -230,9 +230,17 @@ class TestLiveOnvif : public QObject
             return nullptr;
         page.VideoGrid()->OnPlayStream(channel, 0, false, false);
         VideoPlay* pane = page.VideoGrid()->Pane(0);
-        // With room for a loaded machine: the whole suite at once on every
+        // Played there (a closed pane keeps its last picture a moment), and
+        // with room for a loaded machine: the whole suite at once on every
         // core once took longer than 15 s here.
-        const bool shows = QTest::qWaitFor([pane] { return showsBars(shownBy(pane)); }, 30000);
+        const N_HWND h = pane->GetHwnd();
+        const bool shows = QTest::qWaitFor(
+            [this, h, pane] {
+                CPlayStatusBean now;
+                return lib()->AvPlayGetStatus(h, now) == 0 && now.nPlaying != 0
+                       && now.lChnId == channel && showsBars(shownBy(pane));
+            },
+            30000);
         return shows ? pane : nullptr;
     }
 
@@ -445,7 +453,8 @@ private slots:
 
         pane = playInFirstPane(page);
         QVERIFY(pane);
-        QCOMPARE(pane->GetStatusInfo()->nAudio, 0);
+        // The pane hears of the play a moment after its first picture.
+        QTRY_COMPARE(pane->GetStatusInfo()->nAudio, 0);
         bar = pane->GetPlayCtrl();
         bar->btnSound->click();
         QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().samples >= 8000, 15000);
@@ -634,6 +643,17 @@ private slots:
         QCOMPARE(lib()->AvVideoGetEncodeType(pane->GetHwnd(), enc), 0);
         QCOMPARE(int(enc), codec);
 
+        // As an operator does, the picture is on the pane before the click:
+        // the bar and the file's facts come before its first picture is
+        // decoded, which on two loaded cores took seconds for the H.265 one.
+        const auto showsFile = [pane, &made] {
+            const QImage shown = shownBy(pane);
+            return made.isEmpty()
+                       ? showsBars(shown)
+                       : nearColour(shown.pixelColor(shown.width() / 2, shown.height() / 2),
+                                    Qt::red);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(showsFile(), 20000);
         const QImage shot = snapshotByButton(pane);
         QCOMPARE(shot.size(), size);
         if (made.isEmpty())

@@ -430,6 +430,23 @@ private slots:
         QCOMPARE(history.last(), size_t(5));
     }
 
+    // "Close all" frees the panes at once: the next channel goes to the
+    // selected pane while the library's word of the stops is still on its
+    // way. Regression: the closed panes still said they played, and the
+    // channel went to the first pane after them.
+    void closeAllFreesThePanesAtOnce()
+    {
+        auto m = liveScreen();
+        m->OnPlayStream(cams.at(0), 255, false, false);
+        QTRY_COMPARE(m->Pane(0)->GetStatusInfo()->nPlayStatus, 2);
+        m->OnCloseAllInThread();
+        m->OnPlayStream(cams.at(1), 255, false, false);
+        QTRY_COMPARE(m->Pane(0)->GetStatusInfo()->lChnId, cams.at(1));
+        QTRY_COMPARE(playState(m->Pane(0)->GetHwnd()), 2);
+        QCOMPARE(playState(m->Pane(1)->GetHwnd()), 0);
+        m->OnCloseAllInThread();
+    }
+
     // Regression: after 16 panes went back to 4, the panes no longer shown
     // kept playing, and their cameras kept the tree's "playing" mark.
     void fewerPanesStopTheVideoOfTheHiddenOnes()
