@@ -102,8 +102,9 @@ private slots:
         FrameWalk::quietPlatform();
         HalvernTest::writeVideo({{"RecordStream", "640x360@10,64"}});
         QCOMPARE(FrameWalk::startSite(), 0);
-        // An intrusion an hour ago on the recorder's first channel: the
-        // behaviour page finds it today and plays its recording.
+        // An intrusion an hour ago on the recorder's first channel (in the
+        // first hour of a day, at its start): the behaviour page finds it
+        // today and plays its recording.
         const long long nvr = HalvernTest::deviceNamed("NVR 01");
         std::list<CChannelBean> chans;
         lib()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0, chans);
@@ -113,7 +114,8 @@ private slots:
                                               "VALUES(904, %1, %2, %3, %3, 'NVR 01', 1);")
                                    .arg(chans.front().chnId)
                                    .arg(nvr)
-                                   .arg(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600)
+                                   .arg(qMax(QDate::currentDate().startOfDay().toSecsSinceEpoch(),
+                                             QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600))
                                    .toUtf8();
         QVERIFY(HalvernTest::runOnStore(sql.constData()));
         QVERIFY(walk.enter(QStringLiteral("Eng"), 1));
