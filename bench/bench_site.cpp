@@ -1,9 +1,10 @@
 // Speed of the client on a site: the login from the click to a painted main
 // window, then the shared tree blocks over that site: the channel panel's
 // build (from the digest of the site that the library made as it started,
-// and again after a device's rename, which reads the digest again), filter
-// and burst-rebuild times and the download window's channel panel, and the
-// resident memory at the end. Prints wall-clock and CPU
+// and again after a device's rename, which the library's thread reads
+// again), filter and burst-rebuild times, the first builds of the live
+// page's, the e-map's, the wall's and the alarm linkage's trees, the
+// download window's channel panel, and the resident memory at the end. Prints wall-clock and CPU
 // figures, the aims beside those that have one; asserts nothing.
 //
 //   bench_site            the three sites, each in a fresh process
@@ -25,14 +26,17 @@
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
 
+#include "alarm/alarm_config_link_panels.h"
 #include "alarm/alarm_view_widget.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
 #include "bench_aim.h"
 #include "core/core.h"
+#include "emap/map_side_tree.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
+#include "panels/live_video_chn_panel.h"
 #include "process_status.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
@@ -41,6 +45,7 @@
 #include "task/multi_download_window.h"
 #include "trees/playback_video_chn_panel.h"
 #include "video/live_video_manager.h"
+#include "wall/wall_chn_panel.h"
 #include "widgets/treeviewex.h"
 
 #include <QAbstractButton>
@@ -364,8 +369,8 @@ int benchChannelPanel()
         span.print("channel panel: reload (reset rebuild)");
     }
     {
-        // After a change to the site's devices the tree's next build reads
-        // the library's digest of the site again, on the GUI thread.
+        // After a change to the site's devices the library's thread reads
+        // its digest of the site again: a build at once waits for it.
         QList<CDeviceBean> devices;
         svc->DevQueryListByType({}, {}, devices);
         CDeviceBean renamed = devices.value(0);
@@ -456,6 +461,74 @@ int benchChannelPanel()
     return 0;
 }
 
+// The channels the first row of a tree counts ("name(online/total)"), 0
+// without a count.
+int countedChannels(TreeModel* model)
+{
+    if (model->rowCount() == 0)
+        return 0;
+    const QString name = model->ItemOf(model->index(0, 0))->bean.name;
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? 0 : name.mid(slash + 1).chopped(1).toInt();
+}
+
+// The first show of a tree built from the site's digest: the build and the
+// paint, beside the playback tree's aim. A video tree (wanted > 0) must count
+// the site's video channels, or it did not build the site's tree.
+int benchTreeFirstShow(const char* name, QWidget* shown, DevicePanel* panel, int wanted)
+{
+    shown->resize(300, 800);
+    char label[96];
+    std::snprintf(label, sizeof label, "%s: first show: build and paint", name);
+    Span span;
+    shown->show();
+    paintNow(shown);
+    const double ms = span.print(label);
+    std::snprintf(label, sizeof label, "%s: tree build and first paint", name);
+    if (g_size == SiteIni::Size::Giant)
+        printAim(label, ms, "ms", 100);
+    else
+        printSizedAim(label, ms, "ms", 200);
+    const int counted = countedChannels(panel->Model());
+    if (wanted > 0 && counted < wanted) {
+        std::printf("  %s counts %d channels, not the site's %d\n", name, counted, wanted);
+        return 1;
+    }
+    if (panel->Model()->rowCount() == 0) {
+        std::printf("  %s shows no row\n", name);
+        return 1;
+    }
+    return 0;
+}
+
+// The live page's, the e-map's, the wall's and the alarm linkage's trees.
+int benchOtherTrees()
+{
+    const int video = SiteIni::videoChannels(g_size);
+    int rc = 0;
+    {
+        QScopedPointer<LiveVideoChnPanel> live(new LiveVideoChnPanel(nullptr));
+        rc |= benchTreeFirstShow("live channel panel", live.data(), live.data(), video);
+    }
+    {
+        QScopedPointer<MapTreeWdt> map(new MapTreeWdt(nullptr));
+        rc |= benchTreeFirstShow("e-map channel panel", map.data(), map->Tree(), 0);
+    }
+    {
+        QScopedPointer<WallChannelPanel> wall(new WallChannelPanel(nullptr));
+        rc |= benchTreeFirstShow("wall channel panel", wall.data(), wall.data(), video);
+    }
+    {
+        QScopedPointer<LinkLivePanel> link(new LinkLivePanel(nullptr));
+        rc |= benchTreeFirstShow("linkage live-view panel", link.data(), link.data(), video);
+    }
+    {
+        QScopedPointer<LinkSwitchPanel> link(new LinkSwitchPanel(nullptr));
+        rc |= benchTreeFirstShow("linkage alarm-output panel", link.data(), link.data(), 0);
+    }
+    return rc;
+}
+
 void benchDownloadPanel()
 {
     {
@@ -535,6 +608,8 @@ int runSite(const QString& site)
     int rc = benchLogin();
     if (rc == 0)
         rc = benchChannelPanel();
+    if (rc == 0)
+        rc = benchOtherTrees();
     if (rc == 0) {
         benchDownloadPanel();
         printSizedAim("resident memory with the main window open", residentMb(), "MB", 500);

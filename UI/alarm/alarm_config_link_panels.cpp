@@ -63,6 +63,12 @@ bool LinkChannelPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
     return ok;
 }
 
+bool LinkChannelPanel::DigestRows(DigestQuery& query) const
+{
+    query.parts = {{int(m_type), m_mask}};
+    return true;
+}
+
 void LinkChannelPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
 {
     channels.clear();

@@ -46,6 +46,7 @@ protected:
                            std::map<qint64, std::list<CChannelBean>>& channelsByDevice) override;
     bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;
     void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels) override;
+    bool DigestRows(DigestQuery& query) const override;
 
 private:
     tagChannelType m_type;

@@ -70,6 +70,14 @@ bool MapChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overla
     return DevicePanel::AcceptChannel(channel, overlayPictures);
 }
 
+bool MapChnPanel::DigestRows(DigestQuery& query) const
+{
+    query.parts.clear();
+    for (CHN_TYPE_E type : m_types)
+        query.parts.push_back({int(type), mapChannelMask(type)});
+    return true;
+}
+
 void MapChnPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
 {
     channels.clear();

@@ -21,6 +21,7 @@ public:
     void SetFilter(const QSet<int>& kinds, const QList<CHN_TYPE_E>& types);
     void SetDragEnable(bool on);
     const QList<CHN_TYPE_E>& Types() const { return m_types; }
+    const QSet<int>& Kinds() const { return m_kinds; }
 
 protected:
     void GetDeviceChannels(const QSet<qint64>& deviceIds,
@@ -29,6 +30,7 @@ protected:
     bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures) override;
     void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    bool DigestRows(DigestQuery& query) const override;
 
 private:
     QSet<int> m_kinds;

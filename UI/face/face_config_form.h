@@ -51,6 +51,9 @@ protected:
     bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
                           QStringList& hoverPictures) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    // It takes devices by their capabilities, which the site's digest does
+    // not keep.
+    bool DigestRows(DigestQuery&) const override { return false; }
 };
 
 class FaceConfigForm : public QWidget

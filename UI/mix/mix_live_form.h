@@ -39,6 +39,9 @@ protected:
     bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures) override;
     bool GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
                            QStringList& hoverPictures) override;
+    // It asks the library for each channel's behaviour settings, which the
+    // site's digest does not keep.
+    bool DigestRows(DigestQuery&) const override { return false; }
 };
 
 class RecordsNotShown;

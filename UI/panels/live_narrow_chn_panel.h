@@ -26,6 +26,9 @@ protected:
                            QStringList& hoverPictures) override;
     bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
                           QStringList& hoverPictures) override;
+    // The pages' filters read whole records (the face page's a device's
+    // capabilities, which the site's digest does not keep).
+    bool DigestRows(DigestQuery&) const override { return false; }
 
 private:
     DeviceFilter m_devices;

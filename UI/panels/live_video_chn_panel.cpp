@@ -366,6 +366,12 @@ void LiveVideoChnPanel::GetExtChannels(qint64 organisationId, std::list<CChannel
     svc()->OrgGetExtChnList(organisationId, tagChannelType(0), 1, channels);
 }
 
+bool LiveVideoChnPanel::DigestRows(DigestQuery& query) const
+{
+    query.parts = {{CHANNEL_TYPE_VIDEO, 1}};
+    return true;
+}
+
 void LiveVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
     channels.clear();

@@ -74,6 +74,7 @@ protected:
                           QStringList& hoverPictures) override;
     void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    bool DigestRows(DigestQuery& query) const override;
 
 private:
     QAction* m_mainAction = nullptr;

@@ -58,6 +58,9 @@ protected:
     bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
                           QStringList& hoverPictures) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    // It takes the channels that count passengers, a field the site's digest
+    // does not keep.
+    bool DigestRows(DigestQuery&) const override { return false; }
 
 private:
     QList<qint64> m_counting;

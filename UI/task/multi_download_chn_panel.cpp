@@ -13,7 +13,7 @@ bool MultiDownloadChnPanel::DigestRows(DigestQuery& query) const
 {
     if (!PlaybackVideoChnPanel::DigestRows(query))
         return false;
-    query.mask = kDownloadMask;
+    query.parts = {{CHANNEL_TYPE_VIDEO, kDownloadMask}};
     return true;
 }
 

@@ -83,6 +83,9 @@ struct DevicePanel::DigestSite
         int device = 0; // in site->devices
         bool alwaysShow = false;
         bool ownItem = false;
+        // Whether its row shows its count, as the panel said once it had
+        // taken the device.
+        bool counted = true;
         int online = 0;
         int total = 0;
     };
@@ -91,6 +94,9 @@ struct DevicePanel::DigestSite
     std::vector<std::vector<Row>> orgs;
     std::vector<Row> devices;
     std::map<long long, std::vector<int>> devicesByOrg;
+    // By channel: taken by AcceptChannel as the counts were made, so made
+    // into a row.
+    std::vector<char> shown;
     // The channels' names folded for the filter, made at its first need.
     mutable std::vector<QString> folded;
 
@@ -98,19 +104,28 @@ struct DevicePanel::DigestSite
     {
         return site->devices[size_t(row.device)];
     }
-    bool lists(const SvcSiteDigest::Channel& c) const
-    {
-        return c.type == query.channelType && SvcChannelMatchesMask(c.ability, query.mask);
-    }
-    // Listed, and made into a row.
-    bool shows(const SvcSiteDigest::Channel& c) const
-    {
-        return lists(c) && (!query.smartOnly || c.smart != 0) && NodeKindOfChannelType(c.type) >= 0;
-    }
     // A channel of a device that does not answer reads as the device does.
     static int stateOf(const SvcSiteDigest::Device& d, const SvcSiteDigest::Channel& c)
     {
         return SvcIsOnlineStatus(d.status) ? c.stateCode : d.status;
+    }
+    // The fields of a channel's record that its row and the hooks read
+    // (not its name: the row takes the digest's own).
+    void fillBean(const SvcSiteDigest::Device& d, const SvcSiteDigest::Channel& c,
+                  CChannelBean& bean) const
+    {
+        bean.chnId = c.id;
+        bean.deviceId = d.id;
+        bean.deviceKind = d.kind;
+        bean.type = c.type;
+        bean.number = c.number;
+        bean.stateCode = stateOf(d, c);
+        bean.ability = c.ability;
+        bean.ptzFlag = c.ptzFlag;
+        bean.fisheye = c.fisheye;
+        bean.multiLens = c.multiLens;
+        bean.smart = c.smart;
+        bean.favourite = favourites.contains(c.id) ? 1 : 0;
     }
     const QString& foldedName(int channel) const
     {
@@ -121,14 +136,24 @@ struct DevicePanel::DigestSite
         }
         return folded[size_t(channel)];
     }
-    template<class Fn> bool anyShown(const Row& row, Fn&& fn) const
+    // fn(at) for each channel the device lists, in the order the store's
+    // reads append them, until fn returns true; whether one did.
+    template<class Fn> bool anyListed(const SvcSiteDigest::Device& d, Fn&& fn) const
     {
-        const SvcSiteDigest::Device& d = deviceOf(row);
-        for (int at = d.firstChannel; at < d.firstChannel + d.channelCount; ++at) {
-            if (shows(site->channels[size_t(at)]) && fn(at))
-                return true;
+        const int end = d.firstChannel + d.channelCount;
+        for (const DigestQuery::Part& part : query.parts) {
+            for (int at = d.firstChannel; at < end; ++at) {
+                const SvcSiteDigest::Channel& c = site->channels[size_t(at)];
+                if (c.type == part.channelType && SvcChannelMatchesMask(c.ability, part.mask)
+                    && fn(at))
+                    return true;
+            }
         }
         return false;
+    }
+    template<class Fn> bool anyShown(const Row& row, Fn&& fn) const
+    {
+        return anyListed(deviceOf(row), [&](int at) { return shown[size_t(at)] && fn(at); });
     }
 };
 
@@ -532,6 +557,7 @@ void DevicePanel::RefreshTree(bool reset)
                     == 0
                 && digest->site) {
                 const std::vector<SvcSiteDigest::Device>& devices = digest->site->devices;
+                digest->shown.assign(digest->site->channels.size(), 0);
                 for (int at = 0; at < int(devices.size()); ++at)
                     digest->devicesByOrg[devices[size_t(at)].orgId].push_back(at);
                 m_digest = std::move(digest);
@@ -769,32 +795,42 @@ TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeIte
         ShowError(rc);
         return nullptr;
     }
-    // Which devices show and what they count is decided now, for the
-    // counts; their rows are made when the organisation's are first needed.
+    // The sub-organisations first, as the store's build takes them.
+    TreeItem* orgItem = AddOrgItem(organisation, subs, parent, online, total);
+    // Which devices and channels show and what they count is decided now,
+    // for the counts; their rows are made when the organisation's are first
+    // needed.
     DigestSite& digest = *m_digest;
     std::vector<DigestSite::Row> rows;
     const auto found = digest.devicesByOrg.find(organisation.id);
     if (found != digest.devicesByOrg.end()) {
-        CDeviceBean bean;
+        CDeviceBean device;
+        CChannelBean channel;
+        QStringList overlays;
         for (int at : found->second) {
             const SvcSiteDigest::Device& d = digest.site->devices[size_t(at)];
-            digestDeviceBean(d, bean);
+            digestDeviceBean(d, device);
             DigestSite::Row row;
             row.device = at;
-            if (!AcceptDevice(bean, row.alwaysShow))
+            if (!AcceptDevice(device, row.alwaysShow))
                 continue;
+            row.counted = m_bShowCount;
             int listed = 0;
-            for (int c = d.firstChannel; c < d.firstChannel + d.channelCount; ++c) {
-                const SvcSiteDigest::Channel& channel = digest.site->channels[size_t(c)];
-                if (!digest.lists(channel))
-                    continue;
+            digest.anyListed(d, [&](int c) {
                 ++listed;
-                if (!digest.shows(channel))
-                    continue;
+                const SvcSiteDigest::Channel& listedChannel = digest.site->channels[size_t(c)];
+                if (NodeKindOfChannelType(listedChannel.type) < 0)
+                    return false;
+                digest.fillBean(d, listedChannel, channel);
+                overlays.clear();
+                if (!AcceptChannel(channel, overlays))
+                    return false;
+                digest.shown[size_t(c)] = 1;
                 ++row.total;
-                if (IsOnlineStatus(DigestSite::stateOf(d, channel)))
+                if (IsOnlineStatus(channel.stateCode))
                     ++row.online;
-            }
+                return false;
+            });
             const bool recorder = d.kind == DEV_SUB_NVR || d.kind == DEV_SUB_CLOUD_NVR;
             row.ownItem = row.alwaysShow || listed > 1 || (listed == 1 && recorder);
             if (row.total == 0 && !(row.ownItem && row.alwaysShow))
@@ -804,8 +840,6 @@ TreeItem* DevicePanel::CreateDigestOrgItem(const COrgBean& organisation, TreeIte
             rows.push_back(row);
         }
     }
-
-    TreeItem* orgItem = AddOrgItem(organisation, subs, parent, online, total);
     if (!rows.empty()) {
         m_model->SetPending(orgItem, int(digest.orgs.size()) * 2);
         digest.orgs.push_back(std::move(rows));
@@ -848,7 +882,7 @@ void DevicePanel::MakeDigestDevice(int row, TreeItem* parent)
     TreeItem item(TreeNode(TREE_NODE_DEVICE, devicePanelIdValue(d.id), d.name, d.status));
     GetDeviceButtons(bean, item.buttons, item.hoverPictures);
     item.iconPath = DeviceIcon(bean);
-    if (m_bShowCount)
+    if (r.counted)
         AppendCount(&item, r.online, r.total);
     TreeItem* deviceItem = m_model->AddItem(std::move(item), parent);
     if (r.total > 0)
@@ -860,36 +894,24 @@ void DevicePanel::MakeDigestChannels(int device, TreeItem* parent)
     const DigestSite& digest = *m_digest;
     const SvcSiteDigest::Device& d = digest.site->devices[size_t(device)];
     parent->children.reserve(parent->children.size() + d.channelCount);
-    // The records the hooks see: the digest's fields, without the names
-    // (the rows take the digest's own).
     CChannelBean bean;
-    bean.deviceId = d.id;
-    bean.deviceKind = d.kind;
-    for (int at = d.firstChannel; at < d.firstChannel + d.channelCount; ++at) {
+    digest.anyListed(d, [&](int at) {
+        if (!digest.shown[size_t(at)])
+            return false;
         const SvcSiteDigest::Channel& c = digest.site->channels[size_t(at)];
-        if (!digest.shows(c))
-            continue;
-        bean.chnId = c.id;
-        bean.type = c.type;
-        bean.number = c.number;
-        bean.stateCode = DigestSite::stateOf(d, c);
-        bean.ability = c.ability;
-        bean.ptzFlag = c.ptzFlag;
-        bean.fisheye = c.fisheye;
-        bean.multiLens = c.multiLens;
-        bean.smart = c.smart;
-        bean.favourite = digest.favourites.contains(c.id) ? 1 : 0;
+        digest.fillBean(d, c, bean);
         TreeItem item(TreeNode(NodeKindOfChannelType(c.type), devicePanelIdValue(c.id), c.name,
                                bean.stateCode, c.number));
         if (!AcceptChannel(bean, item.overlayPictures))
-            continue;
+            return false;
         GetChannelButtons(bean, item.buttons, item.hoverPictures);
         item.iconPath = GetTreeNodeIcon(bean);
         TreeItem* added = m_model->AddItem(std::move(item), parent);
         // Made for a search, the names are folded already.
         if (!digest.folded.empty())
             m_model->SetFoldedName(added, digest.folded[size_t(at)]);
-    }
+        return false;
+    });
 }
 
 bool DevicePanel::Holds(const TreeItem* pending, int slot, const QSet<qint64>& ids, int kind) const
@@ -936,7 +958,7 @@ bool DevicePanel::NamesHold(const TreeItem* pending, int slot, const QString& fo
             if (r.ownItem) {
                 // The device's row shows its name with its count.
                 TreeItem named(TreeNode(TREE_NODE_DEVICE, QVariant(), digest.deviceOf(r).name));
-                if (m_bShowCount)
+                if (r.counted)
                     AppendCount(&named, r.online, r.total);
                 if (TreeFilterFolded(named.bean.name).contains(foldedKeyword, Qt::CaseSensitive))
                     return true;

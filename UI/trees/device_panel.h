@@ -106,23 +106,26 @@ protected:
                                   QStringList& hoverPictures);
     virtual void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels);
 
-    // The channels a tree built from the site's digest lists: of one type,
-    // offering one of the mask's bits (0: any), and in smartOnly trees only
-    // the smart ones.
+    // The channels a tree built from the site's digest lists, as
+    // GetDeviceChannels reads them: for each part in turn, a device's
+    // channels of its type that offer one of its mask's bits (0: any).
     struct DigestQuery
     {
-        int channelType = 0;
-        unsigned int mask = 0;
-        bool smartOnly = false;
+        struct Part
+        {
+            int channelType = 0;
+            unsigned int mask = 0;
+        };
+        std::vector<Part> parts;
     };
     // Whether the tree is built from the site's digest, each organisation's
     // devices and each device's channels made when first needed; query
     // then says what GetDeviceChannels asks for. Only for panels whose
     // AcceptDevice, AcceptChannel, GetDeviceButtons and GetChannelButtons
-    // decide on a record's ids, kinds, classes, states, abilities and flags
-    // (the records they see have no names nor other fields), whose
-    // AcceptChannel refuses no channel of the query but smartOnly's, and
-    // which keep the base's CreateChannelItem.
+    // decide on a record's ids, kinds, classes, states, abilities, flags and
+    // favourite mark (the records they see have no names nor other fields),
+    // and which keep the base's CreateChannelItem. AcceptChannel is asked of
+    // every listed channel as the tree is built, for the counts.
     virtual bool DigestRows(DigestQuery& query) const;
 
     virtual void RefreshTree(bool reset);

@@ -90,9 +90,7 @@ bool PlaybackVideoChnPanel::DigestRows(DigestQuery& query) const
     // The channels with local recordings are the store's list, not the digest's.
     if (m_recordSource == kLocalSource)
         return false;
-    query.channelType = CHANNEL_TYPE_VIDEO;
-    query.mask = AbilityMask();
-    query.smartOnly = m_family == PlaybackFamily::SMART;
+    query.parts = {{CHANNEL_TYPE_VIDEO, AbilityMask()}};
     return true;
 }
 

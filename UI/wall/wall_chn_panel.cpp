@@ -29,6 +29,12 @@ bool wallChnOnline(int status)
     return SvcIsOnlineStatus(status);
 }
 
+// The cloud intercoms' and door stations' cameras are not put on a wall.
+bool wallShowsKind(int kind)
+{
+    return kind != DEV_SUB_CLOUD_INTERCOM_36870 && kind != DEV_SUB_CLOUD_DOOR_STATION;
+}
+
 } // namespace
 
 WallChannelPanel::WallChannelPanel(QWidget* parent)
@@ -68,6 +74,10 @@ void WallChannelPanel::GetDeviceChannels(
 
 bool WallChannelPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 {
+    // The other devices of a decoding-card wall list no channel, and those
+    // of these kinds show none: their rows would go again.
+    if ((m_wallKind == 2 && device.id != m_wallDevice) || !wallShowsKind(device.kind))
+        return false;
     switch (device.devClass) {
     case 0:
     case 4:
@@ -78,9 +88,22 @@ bool WallChannelPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 
 bool WallChannelPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
 {
-    CDeviceBean dev;
-    svc()->DevGetElement(channel.deviceId, dev);
-    return dev.kind != DEV_SUB_CLOUD_INTERCOM_36870 && dev.kind != DEV_SUB_CLOUD_DOOR_STATION;
+    Q_UNUSED(overlayPictures)
+    // Channel records name their device's kind; one made without it costs a
+    // look-up of the device.
+    int kind = channel.deviceKind;
+    if (kind == 0) {
+        CDeviceBean dev;
+        svc()->DevGetElement(channel.deviceId, dev);
+        kind = dev.kind;
+    }
+    return wallShowsKind(kind);
+}
+
+bool WallChannelPanel::DigestRows(DigestQuery& query) const
+{
+    query.parts = {{CHANNEL_TYPE_VIDEO, 3}};
+    return true;
 }
 
 bool WallChannelPanel::GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,

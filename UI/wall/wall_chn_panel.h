@@ -48,6 +48,7 @@ protected:
                            QStringList& hoverPictures) override;
     void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels) override;
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
+    bool DigestRows(DigestQuery& query) const override;
 
 private:
     bool m_showCollect = true;

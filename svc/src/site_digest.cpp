@@ -10,12 +10,14 @@
 #include "svc_errors.h"
 #include "user_accounts.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -23,9 +25,11 @@
 namespace svc {
 namespace {
 
-// The digest last made and the site generation it was read at. A request
-// that finds it stale makes a new one; one made meanwhile on the library's
-// own thread is waited for instead of made twice.
+// The digest last made and the site generation it was read at. Once the
+// library has started, a thread of its own makes it and makes it again each
+// time a write to the site's tables ends, so that a tree built after a change
+// finds the new one made (or waits for it) instead of reading the site on its
+// own thread. The thread sleeps on the store's signal, on no timer.
 class SiteDigestState : public FamilyState
 {
 public:
@@ -36,55 +40,114 @@ public:
 
     void stop() override
     {
-        std::thread builder;
+        // Outside m_mutex: the store calls the listener under its own lock,
+        // and the listener takes m_mutex.
+        if (m_listening.exchange(false))
+            m_core.store().setSiteChangeListener({});
+        std::thread keeper;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            builder.swap(m_builder);
+            m_stopping = true;
+            keeper.swap(m_keeper);
         }
-        if (builder.joinable())
-            builder.join();
+        m_wake.notify_all();
+        if (keeper.joinable())
+            keeper.join();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
     }
 
     void prepare()
     {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_keeper.joinable())
+                return;
+        }
+        if (!m_listening.exchange(true))
+            m_core.store().setSiteChangeListener([this] { wake(); });
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_building || m_builder.joinable())
+        if (m_keeper.joinable())
             return;
-        m_building = true;
-        m_builder = namedThread("site-digest", [this] {
-            std::shared_ptr<const SvcSiteDigest> made;
-            unsigned long long generation = 0;
-            const int rc = make(made, generation);
-            std::lock_guard<std::mutex> done(m_mutex);
-            if (rc == 0)
-                keep(made, generation);
-            m_building = false;
-            m_built.notify_all();
-        });
+        m_running = true;
+        m_keeper = namedThread("site-digest", [this] { keepMade(); });
     }
 
     int current(std::shared_ptr<const SvcSiteDigest>& out)
     {
         Store& store = m_core.store();
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_built.wait(lock, [&] { return !m_building; });
-            if (m_digest && m_generation == store.siteGeneration()) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // Every change ended before this request is in the digest handed out.
+        const unsigned long long wanted = store.siteGeneration();
+        if (m_digest && m_generation == wanted) {
+            out = m_digest;
+            return 0;
+        }
+        if (m_running) {
+            m_requested = true;
+            m_wake.notify_all();
+            m_built.wait(lock, [&] {
+                return !m_running || (!m_building && !m_requested && m_attempted >= wanted);
+            });
+            if (m_digest && m_generation >= wanted) {
                 out = m_digest;
                 return 0;
             }
+            if (m_running)
+                return m_lastResult != 0 ? m_lastResult : int(SvcErr::DB_OPERATION_FAILED);
         }
+        // Before the start or after the stop: read here.
+        lock.unlock();
         std::shared_ptr<const SvcSiteDigest> made;
         unsigned long long generation = 0;
         if (const int rc = make(made, generation))
             return rc;
-        std::lock_guard<std::mutex> lock(m_mutex);
+        lock.lock();
         keep(made, generation);
         out = made;
         return 0;
     }
 
 private:
+    void wake()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+        }
+        m_wake.notify_all();
+    }
+
+    void keepMade()
+    {
+        Store& store = m_core.store();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        bool tried = false;
+        while (!m_stopping) {
+            // A failed read is tried again at the next change or request,
+            // not at once.
+            if (tried && !m_requested && m_attempted == store.siteGeneration()) {
+                m_wake.wait(lock);
+                continue;
+            }
+            m_requested = false;
+            m_building = true;
+            lock.unlock();
+            std::shared_ptr<const SvcSiteDigest> made;
+            unsigned long long generation = 0;
+            const int rc = make(made, generation);
+            lock.lock();
+            tried = true;
+            m_attempted = generation;
+            m_lastResult = rc;
+            if (rc == 0)
+                keep(made, generation);
+            m_building = false;
+            m_built.notify_all();
+        }
+        m_running = false;
+        m_built.notify_all();
+    }
+
     void keep(const std::shared_ptr<const SvcSiteDigest>& made, unsigned long long generation)
     {
         // A digest of an older generation never replaces a newer one.
@@ -101,12 +164,19 @@ private:
         // the generation on past this one.
         generation = store.siteGeneration();
         auto digest = std::make_shared<SvcSiteDigest>();
+        QElapsedTimer took;
+        took.start();
         const int rc = store.read([&](sqlite3* db) { return readSite(db, *digest); });
         if (rc != 0) {
             svcLog(3, "svc/site_digest", __LINE__,
                    QStringLiteral("The site's digest could not be read (code %1)").arg(rc));
             return rc;
         }
+        svcLog(2, "svc/site_digest", __LINE__,
+               QStringLiteral("The site's digest was read: %1 devices, %2 channels in %3 ms")
+                   .arg(digest->devices.size())
+                   .arg(digest->channels.size())
+                   .arg(took.elapsed()));
         out = std::move(digest);
         return 0;
     }
@@ -204,10 +274,20 @@ private:
     }
 
     Core& m_core;
+    std::atomic<bool> m_listening{false};
     std::mutex m_mutex;
+    // The keeper's sleep, ended by a change, a request or the stop.
+    std::condition_variable m_wake;
+    // A read ended.
     std::condition_variable m_built;
+    std::thread m_keeper;
+    bool m_running = false;
+    bool m_stopping = false;
     bool m_building = false;
-    std::thread m_builder;
+    bool m_requested = false;
+    // The generation of the keeper's last read, and its result.
+    unsigned long long m_attempted = 0;
+    int m_lastResult = 0;
     std::shared_ptr<const SvcSiteDigest> m_digest;
     unsigned long long m_generation = 0;
 };

@@ -722,6 +722,19 @@ void Store::onRowChanged(void* self, int, const char* dbName, const char* table,
     ++store->m_siteGeneration;
 }
 
+void Store::setSiteChangeListener(std::function<void()> listener)
+{
+    std::lock_guard<std::mutex> lock(m_siteListenerMutex);
+    m_siteListener = std::move(listener);
+}
+
+void Store::siteChanged() const
+{
+    std::lock_guard<std::mutex> lock(m_siteListenerMutex);
+    if (m_siteListener)
+        m_siteListener();
+}
+
 class Store::Holding
 {
 public:
@@ -735,8 +748,10 @@ public:
     {
         if (--m_store.m_holdDepth == 0) {
             // Committed or rolled back by now: a copy read since sees the end.
-            if (m_store.m_siteTouched.exchange(false))
+            if (m_store.m_siteTouched.exchange(false)) {
                 ++m_store.m_siteGeneration;
+                m_store.siteChanged();
+            }
             m_store.m_holder = std::thread::id();
         }
     }

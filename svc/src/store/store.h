@@ -138,6 +138,10 @@ public:
     // has ended, so that a copy of those tables read while it was under way
     // is known to be stale whatever it saw.
     unsigned long long siteGeneration() const { return m_siteGeneration.load(); }
+    // Called on the writing thread each time a write that changed the device
+    // or channel tables has ended (after the count moved), under the store's
+    // lock: it may only wake whoever keeps a copy of them. Empty: none.
+    void setSiteChangeListener(std::function<void()> listener);
     int openError() const { return m_openError; }
     QString path() const { return m_path; }
 
@@ -275,6 +279,9 @@ private:
     mutable std::atomic<unsigned long long> m_siteGeneration{0};
     // A row of the site's tables changed under the present hold of the lock.
     mutable std::atomic<bool> m_siteTouched{false};
+    mutable std::mutex m_siteListenerMutex;
+    std::function<void()> m_siteListener;
+    void siteChanged() const;
     // While nothing was committed since its last whole checkpoint the
     // checkpointer waits here, on no timer, for the next commit or the stop;
     // the mutex is held for no more than a look at the count.

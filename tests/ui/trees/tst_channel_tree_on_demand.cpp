@@ -1,15 +1,22 @@
-// The playback and download channel trees, built from the library's digest of
-// the site with their devices' and channels' rows made when first needed:
-// the same tree the store's records build, whatever the operator does first
-// (opening a row, ticking a device, typing in the search box, a pane picking
-// a channel, a rebuild keeping marks), and the site's changes seen.
+// The channel trees built from the library's digest of the site (playback,
+// download, live, e-map, wall and alarm linkage) with their devices' and
+// channels' rows made when first needed: the same tree the store's records
+// build, whatever the operator does first (opening a row, ticking a device,
+// typing in the search box, a pane picking a channel, a rebuild keeping
+// marks), and the site's changes seen, read again off the GUI thread.
 
 #include "tree_test_util.h"
 
+#include "alarm/alarm_config_link_panels.h"
 #include "common/playback_family.h"
+#include "emap/map_side_tree.h"
+#include "log_lines.h"
+#include "panels/live_video_chn_panel.h"
 #include "sim_site.h"
 #include "task/multi_download_chn_panel.h"
 #include "trees/playback_video_chn_panel.h"
+#include "vehicle/vehicle_live_form.h"
+#include "wall/wall_chn_panel.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -20,26 +27,58 @@
 
 #include <memory>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
-// The same panels built from the store's records, row by row, at once.
-class StorePlaybackPanel : public PlaybackVideoChnPanel
+// The same panel built from the store's records, row by row, at once.
+template<class Panel> class FromStore : public Panel
 {
 public:
-    using PlaybackVideoChnPanel::PlaybackVideoChnPanel;
+    using Panel::Panel;
 
 protected:
-    bool DigestRows(DigestQuery&) const override { return false; }
+    bool DigestRows(typename Panel::DigestQuery&) const override { return false; }
 };
 
-class StoreDownloadPanel : public MultiDownloadChnPanel
+using StorePlaybackPanel = FromStore<PlaybackVideoChnPanel>;
+
+// The trees compared, each set up alike from the digest and from the store.
+enum class Tree {
+    Playback,
+    PlaybackSearched,
+    SmartPlayback,
+    Download,
+    Live,
+    VehicleLive,
+    Map,
+    Wall,
+    CardWall,
+    LinkLive,
+    LinkPreset,
+    LinkSwitch,
+};
+
+struct PanelPair
 {
-public:
-    using MultiDownloadChnPanel::MultiDownloadChnPanel;
-
-protected:
-    bool DigestRows(DigestQuery&) const override { return false; }
+    std::unique_ptr<DevicePanel> onDemand;
+    std::unique_ptr<DevicePanel> fromStore;
 };
+
+template<class Panel, class SetUp> PanelPair MakePair(SetUp setUp)
+{
+    auto onDemand = std::make_unique<Panel>();
+    auto fromStore = std::make_unique<FromStore<Panel>>();
+    setUp(*onDemand);
+    setUp(*fromStore);
+    return {std::move(onDemand), std::move(fromStore)};
+}
+
+template<class Panel> PanelPair MakePair()
+{
+    return MakePair<Panel>([](Panel&) {});
+}
 
 // The tree through the model, as a view opens it: indented lines of what
 // each row shows and holds.
@@ -109,6 +148,8 @@ QList<qint64> ChannelsOf(const std::string& device)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Tree)
+
 class ChannelTreeOnDemandTest : public QObject
 {
     Q_OBJECT
@@ -124,6 +165,7 @@ private slots:
     void marksAndPaneSelection();
     void rebuildKeepsMarksAndOpenRows();
     void siteChangesReachTheTree();
+    void treeAfterAChangeDoesNotReadTheSite();
 
 private:
     long long m_folder = -1;
@@ -132,12 +174,18 @@ private:
 void ChannelTreeOnDemandTest::initTestCase()
 {
     // Restarted devices stay off line for the test's length.
+    // A door station's camera has an alarm output of its own, the fourth
+    // camera turns, the first reads plates; the alarm panel has inputs and
+    // outputs of its own kind.
     HalvernTest::writeSite({{"Name", QStringLiteral("Depot")},
                             {"Recorders", 2},
                             {"RecorderChannels", 4},
                             {"OfflineRecorderChannels", QStringLiteral("3")},
-                            {"Cameras", 3},
+                            {"Cameras", 4},
                             {"OfflineCameras", QStringLiteral("2")},
+                            {"DoorStationCameras", QStringLiteral("3")},
+                            {"PlateCameras", QStringLiteral("1")},
+                            {"AlarmPanels", 1},
                             {"RestartSeconds", 600}});
     QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
@@ -154,51 +202,88 @@ void ChannelTreeOnDemandTest::cleanupTestCase()
 
 void ChannelTreeOnDemandTest::sameTreeAsTheStoreBuilds_data()
 {
-    QTest::addColumn<bool>("download");
-    QTest::addColumn<int>("family");
-    QTest::addColumn<bool>("searched");
-    QTest::newRow("playback") << false << 0 << false;
-    QTest::newRow("playback, searched channels marked") << false << 0 << true;
-    QTest::newRow("smart playback") << false << int(PlaybackFamily::SMART) << false;
-    QTest::newRow("download") << true << 0 << false;
+    QTest::addColumn<Tree>("tree");
+    // For the e-map, the side bar's tab.
+    QTest::addColumn<int>("tab");
+    QTest::newRow("playback") << Tree::Playback << 0;
+    QTest::newRow("playback, searched channels marked") << Tree::PlaybackSearched << 0;
+    QTest::newRow("smart playback") << Tree::SmartPlayback << 0;
+    QTest::newRow("download") << Tree::Download << 0;
+    QTest::newRow("live") << Tree::Live << 0;
+    QTest::newRow("vehicle live") << Tree::VehicleLive << 0;
+    QTest::newRow("e-map, video") << Tree::Map << int(SIDEBAR_BTN_GROUP);
+    QTest::newRow("e-map, alarm inputs") << Tree::Map << int(SIDEBAR_BTN_ALARMINPUT);
+    QTest::newRow("e-map, devices") << Tree::Map << int(SIDEBAR_BTN_DEVICE);
+    QTest::newRow("e-map, alarm outputs") << Tree::Map << int(SIDEBAR_BTN_ALARMOUTPUT);
+    QTest::newRow("wall") << Tree::Wall << 0;
+    QTest::newRow("decoding-card wall") << Tree::CardWall << 0;
+    QTest::newRow("linkage, live view") << Tree::LinkLive << 0;
+    QTest::newRow("linkage, preset") << Tree::LinkPreset << 0;
+    QTest::newRow("linkage, alarm output") << Tree::LinkSwitch << 0;
 }
 
 void ChannelTreeOnDemandTest::sameTreeAsTheStoreBuilds()
 {
-    QFETCH(bool, download);
-    QFETCH(int, family);
-    QFETCH(bool, searched);
+    QFETCH(Tree, tree);
+    QFETCH(int, tab);
     const QList<qint64> marked = ChannelsOf("NVR 01").mid(1, 2);
     // A favourite shows the other star.
     const QSet<qint64> favourite{ChannelsOf("Camera 01").value(0)};
     QCOMPARE(lib()->AvAddChnsByOrg(m_folder, favourite), 0);
-    std::unique_ptr<PlaybackVideoChnPanel> onDemand;
-    std::unique_ptr<PlaybackVideoChnPanel> fromStore;
-    if (download) {
-        onDemand = std::make_unique<MultiDownloadChnPanel>();
-        fromStore = std::make_unique<StoreDownloadPanel>();
-    } else {
-        onDemand = std::make_unique<PlaybackVideoChnPanel>();
-        fromStore = std::make_unique<StorePlaybackPanel>();
+    PanelPair panels;
+    switch (tree) {
+    case Tree::Playback: panels = MakePair<PlaybackVideoChnPanel>(); break;
+    case Tree::PlaybackSearched:
+        panels = MakePair<PlaybackVideoChnPanel>([&](PlaybackVideoChnPanel& p) {
+            p.SetSearchedChannels(marked);
+            p.Reload();
+        });
+        break;
+    case Tree::SmartPlayback:
+        panels = MakePair<PlaybackVideoChnPanel>(
+            [](PlaybackVideoChnPanel& p) { p.SetPlaybackFamily(PlaybackFamily::SMART); });
+        break;
+    case Tree::Download: panels = MakePair<MultiDownloadChnPanel>(); break;
+    case Tree::Live: panels = MakePair<LiveVideoChnPanel>(); break;
+    case Tree::VehicleLive: panels = MakePair<VehicleLiveChnPanel>(); break;
+    case Tree::Map: {
+        // The filter the side bar's tab sets.
+        MapTreeWdt side;
+        side.slotSidebarClick(SIDEBAR_BTN_E(tab));
+        const QSet<int> kinds = side.Tree()->Kinds();
+        const QList<CHN_TYPE_E> types = side.Tree()->Types();
+        panels = MakePair<MapChnPanel>([&](MapChnPanel& p) { p.SetFilter(kinds, types); });
+        break;
     }
-    for (PlaybackVideoChnPanel* panel : {onDemand.get(), fromStore.get()}) {
-        if (family != 0)
-            panel->SetPlaybackFamily(family);
-        if (searched)
-            panel->SetSearchedChannels(marked);
-        panel->Reload();
+    case Tree::Wall: panels = MakePair<WallChannelPanel>(); break;
+    case Tree::CardWall:
+        panels = MakePair<WallChannelPanel>([](WallChannelPanel& p) {
+            p.SetWallType(2);
+            p.SetWallDevice(HalvernTest::deviceNamed("NVR 01"));
+        });
+        break;
+    case Tree::LinkLive: panels = MakePair<LinkLivePanel>(); break;
+    case Tree::LinkPreset: panels = MakePair<LinkPresetPanel>(); break;
+    case Tree::LinkSwitch: panels = MakePair<LinkSwitchPanel>(); break;
+    }
+    for (DevicePanel* panel : {panels.onDemand.get(), panels.fromStore.get()}) {
         panel->resize(300, 600);
         panel->show();
     }
-    // The first build made the organisations only; the rest waits.
-    // (No simulated channel is a smart one: that tree shows no channel.)
-    const int storeRows = Dump(fromStore->Model()).size();
-    if (family == 0) {
-        QVERIFY(storeRows > 10);
-        QVERIFY2(MadeCount(onDemand->Model()) < storeRows / 2,
-                 qPrintable(QString::number(MadeCount(onDemand->Model()))));
+    // The first build made the organisations only; the rest waits. (No
+    // simulated channel is a smart one: that tree shows no channel; one
+    // camera reads plates.)
+    const QStringList expected = Dump(panels.fromStore->Model());
+    if (tree == Tree::CardWall) {
+        // The wall's own device alone.
+        QVERIFY2(expected.size() >= 5 && expected.filter(QStringLiteral("NVR 02")).isEmpty(),
+                 qPrintable(expected.join('\n')));
+    } else if (tree != Tree::SmartPlayback && tree != Tree::VehicleLive) {
+        QVERIFY2(expected.size() > 6, qPrintable(expected.join('\n')));
+        QVERIFY2(MadeCount(panels.onDemand->Model()) < expected.size() / 2,
+                 qPrintable(QString::number(MadeCount(panels.onDemand->Model()))));
     }
-    QCOMPARE(Dump(onDemand->Model()), Dump(fromStore->Model()));
+    QCOMPARE(Dump(panels.onDemand->Model()), expected);
     QCOMPARE(lib()->AvDelChnsByOrg(m_folder, favourite), 0);
 }
 
@@ -353,6 +438,32 @@ void ChannelTreeOnDemandTest::siteChangesReachTheTree()
     QVERIFY(rebuilt.count() > 0);
     fromStore.Reload();
     QCOMPARE(Dump(model), Dump(fromStore.Model()));
+}
+
+void ChannelTreeOnDemandTest::treeAfterAChangeDoesNotReadTheSite()
+{
+    LiveVideoChnPanel panel;
+    panel.show();
+    TreeModel* model = panel.Model();
+    CDeviceBean camera;
+    QCOMPARE(lib()->DevGetElement(HalvernTest::deviceNamed("Camera 04"), camera), 0);
+    const HalvernTest::LogMark mark;
+    camera.name = "Dock Camera";
+    QCOMPARE(lib()->DevModifyElement(camera), 0);
+    // Built at once after the change, the tree shows it.
+    panel.Reload();
+    const QModelIndex row = model->FindIndexById(
+        QVariant::fromValue<qlonglong>(ChannelsOf("Dock Camera").value(0)), TREE_NODE_CHANNEL);
+    QVERIFY(row.isValid());
+    QCOMPARE(model->ItemOf(row)->bean.name, QStringLiteral("Dock Camera"));
+    // The site was read again, by the library's own thread: the log's
+    // fourth field is the thread's id.
+    const QStringList reads = mark.From(QStringLiteral("svc/site_digest"),
+                                        QStringLiteral("The site's digest was read"));
+    QVERIFY(!reads.isEmpty());
+    const QString gui = QString::number(static_cast<long>(::syscall(SYS_gettid)));
+    for (const QString& line : reads)
+        QVERIFY2(line.split(QLatin1Char(' ')).value(3) != gui, qPrintable(line));
 }
 
 HALVERN_TEST_MAIN(ChannelTreeOnDemandTest)
