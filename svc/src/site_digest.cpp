@@ -85,6 +85,7 @@ public:
         }
         if (m_running) {
             m_requested = true;
+            m_wanted = std::max(m_wanted, wanted);
             m_wake.notify_all();
             m_built.wait(lock, [&] {
                 return !m_running || (!m_building && !m_requested && m_attempted >= wanted);
@@ -123,6 +124,11 @@ private:
         std::unique_lock<std::mutex> lock(m_mutex);
         bool tried = false;
         while (!m_stopping) {
+            // A request that came during a read the read may have answered.
+            if (m_requested && tried && m_lastResult == 0 && m_attempted >= m_wanted) {
+                m_requested = false;
+                m_built.notify_all();
+            }
             // A failed read is tried again at the next change or request,
             // not at once.
             if (tried && !m_requested && m_attempted == store.siteGeneration()) {
@@ -284,7 +290,9 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     bool m_building = false;
+    // A request waits, for a digest of at least m_wanted.
     bool m_requested = false;
+    unsigned long long m_wanted = 0;
     // The generation of the keeper's last read, and its result.
     unsigned long long m_attempted = 0;
     int m_lastResult = 0;
