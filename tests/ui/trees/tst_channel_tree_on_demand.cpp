@@ -456,11 +456,12 @@ void ChannelTreeOnDemandTest::treeAfterAChangeDoesNotReadTheSite()
         QVariant::fromValue<qlonglong>(ChannelsOf("Dock Camera").value(0)), TREE_NODE_CHANNEL);
     QVERIFY(row.isValid());
     QCOMPARE(model->ItemOf(row)->bean.name, QStringLiteral("Dock Camera"));
-    // The site was read again, by the library's own thread: the log's
-    // fourth field is the thread's id.
+    // The site was read again once, by the library's own thread (the
+    // tree's request during that read waited for it): the log's fourth
+    // field is the thread's id.
     const QStringList reads = mark.From(QStringLiteral("svc/site_digest"),
                                         QStringLiteral("The site's digest was read"));
-    QVERIFY(!reads.isEmpty());
+    QCOMPARE(reads.size(), 1);
     const QString gui = QString::number(static_cast<long>(::syscall(SYS_gettid)));
     for (const QString& line : reads)
         QVERIFY2(line.split(QLatin1Char(' ')).value(3) != gui, qPrintable(line));
