@@ -383,6 +383,21 @@ int benchChannelPanel()
         panel->Reload();
         paintNow(panel.data());
         span.print("channel panel: reload after a device's rename");
+        // Once the library's thread has read the change (the panel's own
+        // rebuild, 500 ms after the notice, is such a build), a build reads
+        // nothing.
+        renamed.name += "C";
+        if (svc->DevModifyElement(renamed) != 0) {
+            std::printf("  the device could not be renamed again\n");
+            return 1;
+        }
+        QElapsedTimer meanwhile;
+        meanwhile.start();
+        waitFor([&] { return meanwhile.elapsed() > 1000; });
+        Span later;
+        panel->Reload();
+        paintNow(panel.data());
+        later.print("channel panel: reload 1 s after a rename");
     }
     const struct
     {
