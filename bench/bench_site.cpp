@@ -20,8 +20,8 @@
 // 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site
 // and the smaller ones. The seeding of the site, inside the library's first
 // start, has an aim of 1 s up to the big site and 3 s for the huge one. Of
-// the giant site only the filter (the same 50 ms) and the tree's first build
-// and paint (100 ms) have aims; its other figures are printed bare.
+// the giant site only the filter (the same 50 ms) and the trees' first builds
+// and paints (100 ms) have aims; its other figures are printed bare.
 //
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
