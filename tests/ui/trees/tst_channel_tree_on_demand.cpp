@@ -165,6 +165,7 @@ private slots:
     void marksAndPaneSelection();
     void rebuildKeepsMarksAndOpenRows();
     void siteChangesReachTheTree();
+    void liveBranchDoubleClickedPlaysRowsNotMade();
     void treeAfterAChangeDoesNotReadTheSite();
 
 private:
@@ -438,6 +439,38 @@ void ChannelTreeOnDemandTest::siteChangesReachTheTree()
     QVERIFY(rebuilt.count() > 0);
     fromStore.Reload();
     QCOMPARE(Dump(model), Dump(fromStore.Model()));
+}
+
+void ChannelTreeOnDemandTest::liveBranchDoubleClickedPlaysRowsNotMade()
+{
+    LiveVideoChnPanel onDemand;
+    FromStore<LiveVideoChnPanel> fromStore;
+    QList<QList<CHN_ID>> played;
+    for (LiveVideoChnPanel* panel : {static_cast<LiveVideoChnPanel*>(&onDemand),
+                                     static_cast<LiveVideoChnPanel*>(&fromStore)}) {
+        panel->resize(300, 600);
+        panel->show();
+        TreeModel* model = panel->Model();
+        TreeViewEx* view = panel->View();
+        if (panel == &onDemand)
+            QVERIFY(MadeCount(model) < Dump(fromStore.Model()).size() / 2);
+        // The operator double-clicks the site's first row (the view's word of
+        // a double click on a row's name).
+        const QModelIndex top = model->index(0, 0);
+        QVERIFY(top.isValid());
+        QList<CHN_ID> channels;
+        const auto connection = connect(panel, &LiveVideoChnPanel::play_group, this,
+                                        [&channels](std::list<CHN_ID>& ids) {
+                                            channels = QList<CHN_ID>(ids.begin(), ids.end());
+                                        });
+        emit view->mouse_double_click(top);
+        disconnect(connection);
+        played << channels;
+    }
+    // Every channel of the branch plays, in the tree's order, as from the
+    // tree built whole.
+    QVERIFY(played.at(1).size() > 10);
+    QCOMPARE(played.at(0), played.at(1));
 }
 
 void ChannelTreeOnDemandTest::treeAfterAChangeDoesNotReadTheSite()
