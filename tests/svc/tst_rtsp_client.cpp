@@ -1058,6 +1058,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tornDown(), 10000);
     }
 
+    // The PLAY answer's RTP-Info gives each track's RTP time at the play's
+    // start: the tracks' pts count from it, so that a picture whose first
+    // packet comes a second after the sound's is a second later, as it was
+    // taken. Without it for every track, or far from the first packets,
+    // each track counts from its first packet. Regression: a camera whose
+    // pictures came late had its sound recorded that much after them.
+    void tracksShareThePlaysStart_data()
+    {
+        QTest::addColumn<QByteArray>("rtpInfo"); // %1, %2: the tracks' URLs
+        QTest::addColumn<qint64>("videoPts");
+        QTest::addColumn<qint64>("soundPts");
+        QTest::newRow("both tracks")
+            << QByteArray("url=%1;seq=1;rtptime=1000000,url=%2;seq=1;rtptime=50000")
+            << qint64(90000) << qint64(400);
+        QTest::newRow("relative URLs, spaces")
+            << QByteArray("url=track2;seq=7;rtptime=50000, url=track1;rtptime=1000000")
+            << qint64(90000) << qint64(400);
+        QTest::newRow("none") << QByteArray() << qint64(0) << qint64(0);
+        QTest::newRow("one track's only")
+            << QByteArray("url=%1;seq=1;rtptime=1000000") << qint64(0) << qint64(0);
+        QTest::newRow("far from its packets")
+            << QByteArray("url=%1;seq=1;rtptime=4000000000,url=%2;seq=1;rtptime=50000") << qint64(0)
+            << qint64(400);
+        QTest::newRow("unreadable")
+            << QByteArray("url=%1;rtptime=x;url=%2,rtptime=5") << qint64(0) << qint64(0);
+    }
+    void tracksShareThePlaysStart()
+    {
+        QFETCH(QByteArray, rtpInfo);
+        QFETCH(qint64, videoPts);
+        QFETCH(qint64, soundPts);
+        using Send = std::function<void(QByteArray)>;
+        const QByteArray sdp =
+            sdpWith("track1")
+            + "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=control:track2\r\n";
+        QString url;
+        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
+            if (r.method == "OPTIONS")
+                send(answer(r.cseq, "200 OK", "Public: DESCRIBE, SETUP, PLAY, TEARDOWN\r\n"));
+            else if (r.method == "DESCRIBE")
+                send(answer(r.cseq, "200 OK", "Content-Type: application/sdp\r\n", sdp));
+            else if (r.method == "SETUP")
+                send(answer(r.cseq, "200 OK",
+                            "Session: 5;timeout=60\r\nTransport: RTP/AVP/TCP;interleaved="
+                                + QByteArray(r.url.endsWith("track2") ? "2-3" : "0-1") + "\r\n"));
+            else if (r.method == "PLAY") {
+                QByteArray info = rtpInfo;
+                info.replace("%1", (url + QStringLiteral("/track1")).toUtf8());
+                info.replace("%2", (url + QStringLiteral("/track2")).toUtf8());
+                send(answer(r.cseq, "200 OK",
+                            "Session: 5\r\n"
+                                + (info.isEmpty() ? QByteArray() : "RTP-Info: " + info + "\r\n")));
+                // The sound from 50 ms after the start, the first picture a
+                // second after it.
+                QByteArray sound = rtpPacket(1, 50400, false, QByteArray(160, 'a'), 8);
+                send(QByteArray("$\x02", 2) + char(sound.size() >> 8) + char(sound.size()) + sound);
+                send(rtpFrame(1, 1090000, true, QByteArray("\x65\x88\x84\x21", 4)));
+            }
+            return true;
+        });
+        url = server.url("/main");
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(requestFor(url), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->packetCount >= 2 || rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        std::lock_guard<std::mutex> lock(rec->mutex);
+        QCOMPARE(int(rec->packets.size()), 2);
+        for (const AVPacket* p : rec->packets)
+            QCOMPARE(qint64(p->pts), p->stream_index == 0 ? videoPts : soundPts);
+    }
+
     // Digest with qop=auth and an opaque: the answer is the one RFC 2617
     // computes, and a stale nonce is answered again once with the new one.
     void digestQopAndStale()

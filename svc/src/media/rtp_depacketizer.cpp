@@ -64,11 +64,20 @@ RtpDepacketizer::RtpDepacketizer(Kind kind, int payloadType, QByteArray paramete
     , m_indexDeltaLength(indexDeltaLength)
 {}
 
+void RtpDepacketizer::startAt(uint32_t timestamp, uint32_t within)
+{
+    m_haveStart = true;
+    m_startTs = timestamp;
+    m_startWithin = within;
+}
+
 int64_t RtpDepacketizer::unwrap(uint32_t timestamp)
 {
     if (!m_haveTs) {
         m_haveTs = true;
-        m_extTs = 0;
+        const int64_t fromStart = int32_t(timestamp - m_startTs);
+        const bool near = fromStart >= -int64_t(m_startWithin) && fromStart <= m_startWithin;
+        m_extTs = m_haveStart && near ? fromStart : 0;
     } else {
         m_extTs += int32_t(timestamp - m_lastTs);
     }

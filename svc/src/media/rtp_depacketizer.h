@@ -38,6 +38,13 @@ public:
     RtpDepacketizer(Kind kind, int payloadType, QByteArray parameterSets = QByteArray(),
                     int sizeLength = 13, int indexLength = 3, int indexDeltaLength = 3);
 
+    // The RTP time of the play's start, which the server gives for each of
+    // its tracks: the units' pts count from it, so that the tracks' pts
+    // share one origin however late one's first packet comes. Without it,
+    // or when the first packet is more than `within` from it, they count
+    // from the track's first packet. Before the first packet.
+    void startAt(uint32_t timestamp, uint32_t within);
+
     // One RTP packet (header included) as it came off the wire.
     void push(const uint8_t* packet, size_t size, const Out& out);
 
@@ -68,6 +75,9 @@ private:
     uint16_t m_nextSeq = 0;
     bool m_haveTs = false;
     uint32_t m_lastTs = 0;
+    bool m_haveStart = false;
+    uint32_t m_startTs = 0;
+    uint32_t m_startWithin = 0;
     int64_t m_extTs = 0;
 
     std::vector<uint8_t> m_picture;

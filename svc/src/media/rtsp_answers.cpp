@@ -43,6 +43,27 @@ QByteArray sessionIdOf(const QByteArray& header, int* timeoutS)
     return parts.value(0).trimmed().left(256);
 }
 
+// How far from the play's start a track's first packet may be for the
+// server's RTP-Info to be believed (seconds).
+constexpr int kStartOffsetMostS = 10;
+
+// Whether an RTP-Info entry's URL names the track: its control URL, or its
+// own control, alone or after a '/'.
+bool namesTrack(const QByteArray& url, const QString& controlUrl, const QByteArray& control)
+{
+    const auto bare = [](QString s) {
+        while (s.endsWith(QLatin1Char('/')))
+            s.chop(1);
+        return s;
+    };
+    const QString named = bare(QString::fromUtf8(url));
+    if (named == bare(controlUrl))
+        return true;
+    const QString own = bare(QString::fromUtf8(control));
+    return !own.isEmpty() && !own.contains(QLatin1String("://"))
+           && (named == own || named.endsWith(QLatin1Char('/') + own));
+}
+
 int fmtpInt(const rtsp::SdpTrack& track, const char* name, int fallback)
 {
     bool ok = false;
@@ -355,6 +376,7 @@ void RtspSession::onPlay(const rtsp::Answer& answer)
         end(SvcErr::IO_FAILED, QStringLiteral("FFmpeg is not loaded"));
         return;
     }
+    startTracksAt(rtsp::parseRtpInfo(answer.header("rtp-info")));
     m_state = State::Playing;
     m_lastData = ioNowMs();
     m_nextKeepAlive = m_lastData + m_sessionTimeoutS * 1000 / 2;
@@ -364,6 +386,25 @@ void RtspSession::onPlay(const rtsp::Answer& answer)
             end(SvcErr::IO_FAILED, QStringLiteral("its UDP ports cannot be read"));
             return;
         }
+}
+
+void RtspSession::startTracksAt(const QList<rtsp::RtpStart>& starts)
+{
+    // Every track's start or none: tracks counted from their first packets
+    // and from the play's start do not share an origin.
+    std::vector<const rtsp::RtpStart*> found;
+    for (const Track& t : m_tracks) {
+        const rtsp::RtpStart* start = nullptr;
+        for (const rtsp::RtpStart& s : starts)
+            if (namesTrack(s.url, t.controlUrl, t.sdp.control))
+                start = &s;
+        if (!start || !t.depacketizer)
+            return;
+        found.push_back(start);
+    }
+    for (size_t i = 0; i < m_tracks.size(); ++i)
+        m_tracks[i].depacketizer->startAt(found[i]->rtptime,
+                                          uint32_t(kStartOffsetMostS * m_tracks[i].sdp.clockRate));
 }
 
 bool RtspSession::buildTracks()

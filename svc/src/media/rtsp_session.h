@@ -99,6 +99,9 @@ private:
     QByteArray udpTransport(Track& track, int index);
     bool listenUdp(Track& track, const QByteArray& transport);
     void onPlay(const rtsp::Answer& answer);
+    // The tracks' pts count from the play's start where the answer's
+    // RTP-Info gives it for every track.
+    void startTracksAt(const QList<rtsp::RtpStart>& starts);
     bool buildTracks();
     void onRtp(int channel, const uint8_t* data, size_t size);
     // m_packet given room for a picture of size bytes (and FFmpeg's

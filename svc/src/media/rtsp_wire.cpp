@@ -315,6 +315,40 @@ QByteArray annexBFromSprop(const QByteArray& base64List)
     return out;
 }
 
+QList<RtpStart> parseRtpInfo(const QByteArray& value)
+{
+    QList<RtpStart> starts;
+    if (value.size() > kHeadLimit)
+        return starts;
+    // Entries are split at commas; a URL's own commas are rare enough that an
+    // entry cut by one is left out for want of its url or rtptime.
+    for (const QByteArray& entry : value.split(',')) {
+        RtpStart s;
+        bool haveUrl = false;
+        bool haveTime = false;
+        for (const QByteArray& part : entry.split(';')) {
+            const QByteArray p = part.trimmed();
+            const int eq = p.indexOf('=');
+            if (eq <= 0)
+                continue;
+            const QByteArray name = p.left(eq).trimmed().toLower();
+            const QByteArray v = p.mid(eq + 1).trimmed();
+            if (name == "url" && !v.isEmpty()) {
+                s.url = v;
+                haveUrl = true;
+            } else if (name == "rtptime") {
+                bool ok = false;
+                const qulonglong t = v.toULongLong(&ok);
+                haveTime = ok && t <= 0xffffffffULL;
+                s.rtptime = quint32(t);
+            }
+        }
+        if (haveUrl && haveTime && starts.size() < kTrackLimit)
+            starts << s;
+    }
+    return starts;
+}
+
 } // namespace rtsp
 } // namespace media
 } // namespace svc

@@ -88,6 +88,17 @@ struct Sdp
 // kTrackLimit tracks.
 bool parseSdp(const QByteArray& body, Sdp* sdp);
 
+// One track's entry of a PLAY answer's RTP-Info: the RTP time its stream
+// has at the start of the play, which the tracks share.
+struct RtpStart
+{
+    QByteArray url;
+    quint32 rtptime = 0;
+};
+// The entries of an RTP-Info value that name a URL and an rtptime, at most
+// kTrackLimit; the others are left out.
+QList<RtpStart> parseRtpInfo(const QByteArray& value);
+
 // Parameter sets in Annex B form (each led by 00 00 00 01) from the
 // base64 list of sprop-parameter-sets (comma separated) or one sprop-xps.
 QByteArray annexBFromSprop(const QByteArray& base64List);
