@@ -41,11 +41,11 @@ std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& present
         }
         ++it;
     }
-    if (ready)
-        return ready;
+    if (ready || (free && !m_keepSpare))
+        return ready ? ready : free;
     // Rather than a round trip to the display for it each picture, another
-    // is made. Three at most: the one shown, the one converted now, and one
-    // the display or a paint or a snapshot holds for a moment.
+    // is made (keepSpare()). Three at most: the one shown, the one converted
+    // now, and one the display or a paint or a snapshot holds for a moment.
     if (m_framePictures.size() < 3) {
         int bytesPerLine = 0;
         size_t bytes = 0;

@@ -71,6 +71,11 @@ public:
     // Waits until the display has read what was put last, so that the next
     // drawer of the slot writes its shared picture at once.
     void finish();
+    // For a drawer whose pictures fall due with other panes' (a player at
+    // the shared frames): a third memory is made rather than waiting for
+    // the display to answer for the free one; the others wait then and keep
+    // two.
+    void keepSpare() { m_keepSpare = true; }
 
 private:
     // A frame picture of the size that nothing else holds, made when there
@@ -91,6 +96,7 @@ private:
     std::vector<std::shared_ptr<SharedPicture>> m_framePictures;
     // A picture put and not sent yet (show()'s flushLater).
     bool m_unflushed = false;
+    bool m_keepSpare = false;
     // The one the reader converts its next picture into as it decodes it:
     // kept from other uses until convert() takes it.
     std::shared_ptr<SharedPicture> m_decodingInto;

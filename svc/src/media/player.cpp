@@ -642,6 +642,7 @@ int startPlayer(N_HWND hWnd, const PlayRequest& request)
         p->slot->reshown = [hWnd] { playerRedrawPaused(hWnd); };
     }
     p->output = std::make_unique<PaneOutput>(p->slot);
+    p->output->keepSpare(); // the players' pictures fall due together
     {
         std::lock_guard<std::mutex> lock(all->mutex);
         all->running[hWnd] = p;
