@@ -1,10 +1,13 @@
 // A real camera's live video in a pane, from an RTSP server on 127.0.0.1:
 // the pane shows the served picture (H.264 and H.265, over TCP and UDP,
 // with and without the camera's password), the stream statistics and the
-// snapshot are the stream's own, and a camera that goes away shows the
-// pane's "resumes by itself" state and plays again soon after it is back.
+// snapshot are the stream's own, a pane's decoder keeps no more pictures
+// than its stream needs, and a camera that goes away shows the pane's
+// "resumes by itself" state and plays again soon after it is back.
 
 #include "live_camera.h"
+#include "media/live_stream.h"
+#include "media/video_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -102,6 +105,58 @@ private slots:
         const QImage shot = reader.read();
         QCOMPARE(shot.size(), QSize(640, 360));
         QVERIFY(nearColour(shot.pixelColor(320, 180), servedColour(colour)));
+    }
+
+    void paneKeepsTheStreamsPicturesOnly_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<bool>("bframes");
+        QTest::newRow("H.264") << "h264" << false;
+        QTest::newRow("H.264 with B-frames") << "h264" << true;
+        QTest::newRow("H.265 with B-frames") << "h265" << true;
+    }
+
+    // An H.264 decoder's pictures: its stream's reference pictures and
+    // those it reorders, as its parameter sets give them, and two (the one
+    // decoded and the pane's newest), whatever a stream of many key frames
+    // and B-frames does; a closed pane gives every one back, of either codec.
+    void paneKeepsTheStreamsPicturesOnly()
+    {
+        QFETCH(QString, codec);
+        QFETCH(bool, bframes);
+        RtspServer::Stream stream{QStringLiteral("/live"), codec, QSize(320, 180), 25,
+                                  QStringLiteral("green"), {}};
+        stream.bframes = bframes;
+        stream.gop = 0.5;
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180), 1,
+                                        codec == QLatin1String("h265") ? "H265" : "H264")});
+        QCOMPARE(svc::media::VideoReader::livePicturesKept(), 0);
+        {
+            LivePane live(QSize(160, 90));
+            QVERIFY(QTest::qWaitForWindowExposed(&live.widget));
+            QCOMPARE(manager()->AvPlayLive(m_camera, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            svc::media::LiveStatistics st;
+            // Through several key frames.
+            QTRY_VERIFY_WITH_TIMEOUT(svc::media::liveStatistics(live.h, st) && st.decoded >= 60,
+                                     15000);
+            QVERIFY(nearColour(liveMiddle(live.widget), Qt::green));
+            // The H.265 decoder counts its pictures itself: no bound is
+            // known beyond it.
+            const bool bounded = codec == QLatin1String("h264");
+            QVERIFY2(st.picturesHeld >= 2
+                         && (bounded
+                                 ? st.picturesNeeded >= 3 && st.picturesHeld <= st.picturesNeeded
+                                 : st.picturesNeeded == 0),
+                     qPrintable(QStringLiteral("%1 held, %2 needed")
+                                    .arg(st.picturesHeld)
+                                    .arg(st.picturesNeeded)));
+            QVERIFY(svc::media::VideoReader::livePicturesKept() >= st.picturesHeld - 1);
+            QCOMPARE(manager()->AvStopPlay(live.h), 0);
+        }
+        QTRY_COMPARE(svc::media::VideoReader::livePicturesKept(), 0);
     }
 
     // A camera that goes away: the pane says its video resumes by itself,

@@ -20,6 +20,7 @@ namespace media {
 
 // Every FFmpeg function the library calls.
 #define HALVERN_FFMPEG_FUNCTIONS(X)                                                                \
+    X(av_buffer_create)                                                                            \
     X(av_buffer_pool_get)                                                                          \
     X(av_buffer_unref)                                                                             \
     X(av_buffer_pool_init)                                                                         \
@@ -37,6 +38,8 @@ namespace media {
     X(av_frame_make_writable)                                                                      \
     X(av_frame_ref)                                                                                \
     X(av_frame_unref)                                                                              \
+    X(av_image_fill_linesizes)                                                                     \
+    X(av_image_fill_plane_sizes)                                                                   \
     X(av_index_search_timestamp)                                                                   \
     X(av_free)                                                                                     \
     X(av_freep)                                                                                    \
@@ -59,7 +62,9 @@ namespace media {
     X(av_seek_frame)                                                                               \
     X(av_strerror)                                                                                 \
     X(av_write_trailer)                                                                            \
+    X(avcodec_align_dimensions2)                                                                   \
     X(avcodec_alloc_context3)                                                                      \
+    X(avcodec_default_get_buffer2)                                                                 \
     X(avcodec_find_decoder)                                                                        \
     X(avcodec_find_encoder)                                                                        \
     X(avcodec_find_encoder_by_name)                                                                \

@@ -142,7 +142,9 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     // many were; a snapshot of a stream read without decoding asks for
     // one (pictureWanted) and waits on cv.
     bool decoding = false;
-    qint64 decoded = 0; // across its openings
+    qint64 decoded = 0;   // across its openings
+    int picturesHeld = 0; // the decoder's, in this opening
+    int picturesNeeded = 0;
     bool pictureWanted = false;
     // The source's arrivals not yet handled, and what the stream dropped
     // of them (dropping: up to the next key picture).
@@ -645,6 +647,7 @@ void notePicture(LiveStream& s, VideoReader& reader, LiveClock::time_point now, 
     if (decoded) {
         reader.holdPicture(s.newest);
         s.decoded = decodedBefore + reader.picturesDecoded();
+        reader.decoderPictures(s.picturesHeld, s.picturesNeeded);
         if (s.pictureWanted) {
             s.pictureWanted = false;
             s.cv.notify_all();
@@ -1270,6 +1273,8 @@ bool liveStatistics(N_HWND hWnd, LiveStatistics& out)
     out.frameRate = int((s->pictures.size() + 1) / 2);
     out.decoded = s->decoded;
     out.dropped = s->dropped;
+    out.picturesHeld = s->picturesHeld;
+    out.picturesNeeded = s->picturesNeeded;
     qint64 bytes = 0;
     for (const auto& b : s->bytes)
         bytes += b.second;

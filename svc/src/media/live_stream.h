@@ -51,6 +51,11 @@ struct LiveStatistics
     // Packets dropped, across its openings, because the pool fell behind
     // the stream (from where it did up to the next key picture).
     qint64 dropped = 0;
+    // The decoded pictures the stream's decoder held at once at most, in
+    // its current opening, and how many the stream needs
+    // (VideoReader::decoderPictures).
+    int picturesHeld = 0;
+    int picturesNeeded = 0;
 };
 
 // Starts the handle's live stream (replacing any): the channel's stream

@@ -69,6 +69,193 @@ struct ReaderPictureBuffers
     }
 };
 
+// The memory of a live stream's decoded pictures, kept with its pane's
+// reader rather than in FFmpeg's own pools, which keep every picture their
+// decoder ever held at once until it is closed. Each picture is one block,
+// handed back by whichever thread lets its last reference go (a snapshot,
+// the pane's newest picture), and kept for the next only while the pool
+// holds no more than the stream needs: its reference pictures, those it
+// reorders, the one being decoded and the newest, held for the pane (the
+// decoder's count, which it sets from the stream's parameter sets). The
+// pool outlives its reader while a picture of it is held, and goes with the
+// last.
+struct DecoderPictures
+{
+    std::mutex mutex;
+    std::vector<uint8_t*> spare; // free blocks of `bytes` bytes
+    size_t bytes = 0;
+    int held = 0;    // blocks handed out and not back
+    int most = 0;    // blocks kept at most, from the stream; 0: unknown
+    int largest = 0; // held and spare at most since the pool was made
+    bool closed = false;
+
+    // Blocks of every pool, handed out or spare.
+    static std::atomic<int> blocks;
+    // A block's size before its first byte, for its return; the pictures
+    // start on a cache line after it.
+    static constexpr size_t kHeader = 64;
+    static constexpr size_t kAlign = 64;
+
+    // The decoder's get_buffer2: the picture's planes in one block of the
+    // pool, laid out as FFmpeg's own pools would lay them out.
+    static int get(DecoderPictures* pool, AVCodecContext* c, AVFrame* f, int flags);
+    static void giveBack(void* opaque, uint8_t* data);
+    // The reader went: spare blocks are freed, held ones when they come.
+    void close();
+
+private:
+    uint8_t* take(size_t size, int kept);
+    static void freeBlock(uint8_t* block);
+};
+
+std::atomic<int> DecoderPictures::blocks{0};
+
+// The stream's reference pictures and those it reorders, the one decoded
+// and the pane's newest; 0 where the decoder does not set its count from the
+// stream (the H.265 decoder's own count of its pictures stays its own: its
+// pool keeps what it held at most, as FFmpeg's would).
+static int picturesNeeded(const AVCodecContext* c)
+{
+    if (c->codec_id != AV_CODEC_ID_H264 || c->refs <= 0)
+        return 0;
+    return c->refs + std::max(0, c->has_b_frames) + 2;
+}
+
+void DecoderPictures::freeBlock(uint8_t* block)
+{
+    std::free(block);
+    --blocks;
+}
+
+uint8_t* DecoderPictures::take(size_t size, int kept)
+{
+    std::vector<uint8_t*> stale; // blocks of another size: freed outside the lock
+    uint8_t* block = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (bytes != size) {
+            stale.swap(spare);
+            bytes = size;
+        }
+        most = kept;
+        if (!spare.empty()) {
+            block = spare.back();
+            spare.pop_back();
+        }
+        ++held;
+        largest = std::max(largest, held + int(spare.size()));
+    }
+    for (uint8_t* b : stale)
+        freeBlock(b);
+    if (block)
+        return block;
+    // Zeroed, as FFmpeg's own are: a damaged picture's parts that are never
+    // decoded show nothing of what the memory held before.
+    block = static_cast<uint8_t*>(std::aligned_alloc(kAlign, size));
+    if (!block) {
+        std::lock_guard<std::mutex> lock(mutex);
+        --held;
+        return nullptr;
+    }
+    std::memset(block, 0, size);
+    std::memcpy(block, &size, sizeof size);
+    ++blocks;
+    return block;
+}
+
+void DecoderPictures::giveBack(void* opaque, uint8_t* data)
+{
+    auto* pool = static_cast<DecoderPictures*>(opaque);
+    uint8_t* block = data - kHeader;
+    size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    bool kept = false;
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        --pool->held;
+        if (!pool->closed && size == pool->bytes
+            && (pool->most <= 0 || pool->held + int(pool->spare.size()) < pool->most)) {
+            pool->spare.push_back(block);
+            kept = true;
+        }
+        last = pool->closed && pool->held == 0;
+    }
+    if (!kept)
+        freeBlock(block);
+    if (last)
+        delete pool;
+}
+
+void DecoderPictures::close()
+{
+    std::vector<uint8_t*> dropped;
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        closed = true;
+        dropped.swap(spare);
+        last = held == 0;
+    }
+    for (uint8_t* b : dropped)
+        freeBlock(b);
+    if (last)
+        delete this;
+}
+
+int DecoderPictures::get(DecoderPictures* pool, AVCodecContext* c, AVFrame* f, int flags)
+{
+    const auto format = AVPixelFormat(f->format);
+    if (!pool || !(c->codec->capabilities & AV_CODEC_CAP_DR1) || f->width <= 0 || f->height <= 0)
+        return ffmpeg().avcodec_default_get_buffer2(c, f, flags);
+    // The decoder's own padding and alignment: FFmpeg's rule for its pools.
+    int w = f->width;
+    int h = f->height;
+    int align[AV_NUM_DATA_POINTERS] = {};
+    ffmpeg().avcodec_align_dimensions2(c, &w, &h, align);
+    int linesize[4] = {};
+    for (int tries = 0;; ++tries) {
+        if (tries > 16 || ffmpeg().av_image_fill_linesizes(linesize, format, w) < 0)
+            return ffmpeg().avcodec_default_get_buffer2(c, f, flags);
+        bool aligned = true;
+        for (int i = 0; i < 4; ++i)
+            aligned = aligned && (align[i] <= 0 || linesize[i] % align[i] == 0);
+        if (aligned)
+            break;
+        w += w & ~(w - 1);
+    }
+    ptrdiff_t lines[4] = {linesize[0], linesize[1], linesize[2], linesize[3]};
+    size_t planes[4] = {};
+    if (ffmpeg().av_image_fill_plane_sizes(planes, format, h, lines) < 0)
+        return ffmpeg().avcodec_default_get_buffer2(c, f, flags);
+    size_t offsets[4] = {};
+    size_t size = kHeader;
+    for (int i = 0; i < 4; ++i) {
+        offsets[i] = size;
+        // What FFmpeg's pools add to a plane: its decoders read a little
+        // past one.
+        if (planes[i])
+            size += (planes[i] + 16 + kAlign - 1 + kAlign - 1) & ~(kAlign - 1);
+    }
+    const int kept = picturesNeeded(c);
+    uint8_t* block = pool->take(size, kept);
+    if (!block)
+        return AVERROR(ENOMEM);
+    uint8_t* data = block + kHeader;
+    f->buf[0] = ffmpeg().av_buffer_create(data, int(size - kHeader), &DecoderPictures::giveBack,
+                                          pool, 0);
+    if (!f->buf[0]) {
+        giveBack(pool, data);
+        return AVERROR(ENOMEM);
+    }
+    for (int i = 0; i < 4; ++i) {
+        f->data[i] = planes[i] ? block + offsets[i] : nullptr;
+        f->linesize[i] = planes[i] ? linesize[i] : 0;
+    }
+    f->extended_data = f->data;
+    return 0;
+}
+
 namespace {
 
 // One handed-out buffer: what a picture's cleanup needs to give it back.
@@ -603,6 +790,8 @@ struct VideoReader::Impl
     AVPacket* pending = nullptr;
     RowsAsDecoded rows;
     std::unique_ptr<IndexedSamples> samples; // a recorded MP4's, read from its index
+    // A live stream's decoded pictures' memory (the decoder's opaque).
+    DecoderPictures* pictures = nullptr;
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -628,6 +817,12 @@ struct VideoReader::Impl
                                                                      : AVDISCARD_DEFAULT;
         if (dec->skip_loop_filter != skip)
             dec->skip_loop_filter = skip;
+    }
+    // The live decoder's get_buffer2: its pictures from its pool.
+    static int getPicture(AVCodecContext* decoder, AVFrame* frame, int flags)
+    {
+        const auto* self = static_cast<const Impl*>(decoder->opaque);
+        return DecoderPictures::get(self ? self->pictures : nullptr, decoder, frame, flags);
     }
     // The decoder's rows y to y + height of src are final (its
     // draw_horiz_band).
@@ -659,11 +854,14 @@ struct VideoReader::Impl
             ffmpeg().av_parser_close(parser);
         if (parserContext)
             ffmpeg().avcodec_free_context(&parserContext);
-        if (!frame && !packet && !dec)
-            return;
-        ffmpeg().av_frame_free(&frame);
-        ffmpeg().av_packet_free(&packet);
-        ffmpeg().avcodec_free_context(&dec);
+        if (frame || packet || dec) {
+            ffmpeg().av_frame_free(&frame);
+            ffmpeg().av_packet_free(&packet);
+            ffmpeg().avcodec_free_context(&dec);
+        }
+        // After the decoder, which gives its pictures back as it goes.
+        if (pictures)
+            pictures->close();
     }
 };
 
@@ -713,8 +911,12 @@ int VideoReader::Impl::openDecoder(bool needSize)
     dec->thread_count = 1;
     // A later picture may announce another size than the first.
     dec->max_pixels = kMaxPicturePixels;
-    if (live)
+    if (live) {
         dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
+        pictures = new DecoderPictures;
+        dec->opaque = this;
+        dec->get_buffer2 = &Impl::getPicture;
+    }
     // H.264 pictures hand their rows out as they are decoded, for the
     // picture converted while it is decoded.
     if (codec->id == AV_CODEC_ID_H264) {
@@ -964,6 +1166,24 @@ void VideoReader::resumeDecoding()
 qint64 VideoReader::picturesDecoded() const
 {
     return d->decoded;
+}
+
+void VideoReader::decoderPictures(int& largest, int& needed) const
+{
+    largest = 0;
+    needed = 0;
+    if (!d->pictures || !d->dec)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(d->pictures->mutex);
+        largest = d->pictures->largest;
+    }
+    needed = picturesNeeded(d->dec);
+}
+
+int VideoReader::livePicturesKept()
+{
+    return DecoderPictures::blocks;
 }
 
 QString VideoReader::codecName() const

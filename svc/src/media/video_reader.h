@@ -86,6 +86,17 @@ public:
     void resumeDecoding();
     // Pictures the decoder has given since the reader was opened.
     qint64 picturesDecoded() const;
+    // A live stream's decoded pictures' memory: the most pictures it held at
+    // once since the reader was opened, and how many the stream needs (its
+    // reference pictures and those it reorders, as the decoder set them from
+    // its parameter sets, and two: the one decoded and the pane's newest),
+    // beyond which none is kept. Both 0 for a file's reader; needed 0 for a
+    // decoder that keeps its count to itself (H.265), whose memory keeps
+    // what it held at most.
+    void decoderPictures(int& largest, int& needed) const;
+    // The live streams' decoded pictures that exist, in use or kept, in
+    // every reader's memory and in what outlives its reader.
+    static int livePicturesKept();
     QImage picture(const QSize& size = QSize());
     // The decoded picture converted, scaled to into's size, straight into
     // into's own memory (a picture a display reads, say): no picture of the
