@@ -8,8 +8,10 @@
 #include "base/test_picture.h"
 #include "core/core.h"
 #include "live/live_form.h"
+#include "live_camera.h"
 #include "media/frame_engine.h"
 #include "media/picture_looks.h"
+#include "media/video_reader.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -20,9 +22,12 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +62,27 @@ public:
         return false;
     }
 };
+
+// The System V shared memory segments of the given size this process maps
+// (the display's memory of pictures put into windows).
+int sharedSegmentsOf(size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t mapped = (bytes + page - 1) / page * page;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    int n = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (!line.contains("/SYSV"))
+            continue;
+        const QList<QByteArray> range = line.split(' ').value(0).split('-');
+        if (range.size() == 2
+            && range[1].toULongLong(nullptr, 16) - range[0].toULongLong(nullptr, 16) == mapped)
+            ++n;
+    }
+    return n;
+}
 
 enum class PaneChild { None, EmptyLabel, RedLabel };
 
@@ -432,6 +458,63 @@ private slots:
         QVERIFY(area);
         const int paints = paintsWhileSecondsPass(area, 2);
         QVERIFY2(paints >= 0 && paints < 10, qPrintable(QString::number(paints)));
+    }
+
+    // A real camera's pane: its pictures go into the window through one
+    // picture of the display's memory, written again once the display has
+    // read it, and between pictures the pane's slot keeps the one shown for
+    // the GUI to paint on an expose.
+    void realCameraPaneHoldsOneSharedPicture()
+    {
+        using namespace HalvernTest;
+        RtspServer server({{QStringLiteral("/live"),
+                            QStringLiteral("h264"),
+                            QSize(640, 360),
+                            25,
+                            QStringLiteral("red"),
+                            {}}});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        const CHN_ID real = firstChannelOf("Camera 02");
+        onvif.set(real, {endpointOf(server, QStringLiteral("/live"), QSize(640, 360))});
+        // Wider than the picture at its proportions: the window's own
+        // memory is of another size than the picture's.
+        LivePane live(QSize(330, 180));
+        QVERIFY(QTest::qWaitForWindowExposed(&live.widget));
+        int rowBytes = 0;
+        size_t bytes = 0;
+        svc::media::VideoReader::pictureLayout(QSize(320, 180), rowBytes, bytes);
+        const int before = sharedSegmentsOf(bytes);
+        QCOMPARE(svc->AvPlayLive(real, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage shown = directPaneOnScreen(&live.widget);
+                return nearColour(shown.pixelColor(shown.width() / 2, shown.height() / 2), Qt::red);
+            }(),
+            15000);
+        const auto slot = svc::core().family<svc::media::FrameEngine>().slot(live.h);
+        QVERIFY(slot);
+        const auto shown = [&slot] {
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            return static_cast<unsigned long long>(slot->shown);
+        };
+        const auto from = shown();
+        int looks = 0;
+        int empty = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                {
+                    std::lock_guard<std::mutex> lock(slot->mutex);
+                    ++looks;
+                    empty += slot->latest.isNull() ? 1 : 0;
+                }
+                return shown() >= from + 25;
+            },
+            15000));
+        QVERIFY2(empty * 4 < looks, qPrintable(QStringLiteral("%1 of %2").arg(empty).arg(looks)));
+        // A second one made while the first pictures came faster than the
+        // display read them goes once they come at the stream's pace.
+        QTRY_COMPARE_WITH_TIMEOUT(sharedSegmentsOf(bytes) - before, 1, 10000);
     }
 
     // Regression: a dialog closed over playing panes left black holes where

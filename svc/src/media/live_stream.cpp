@@ -1026,13 +1026,19 @@ void videoCame(LiveStream& s, const AVPacket* packet)
     }
     // Every picture decoded is shown: converted into the pane's picture
     // as its rows are decoded, while they are in the cache.
+    // Into the memory the pane shows, once the display has read it: one
+    // picture of the display's memory a pane. Only for a packet to decode:
+    // the decode that finds none (just after the last picture was put, not
+    // read yet) takes no memory of the pane's.
     for (;;) {
-        if (s.output)
-            s.output->convertWhileDecoding(*s.reader);
+        if (s.output && s.reader->packetWaiting())
+            s.output->convertWhileDecoding(*s.reader, true);
         if (!s.reader->decode(sec))
             break;
         pictureCame(s, true);
     }
+    if (s.output)
+        s.output->endConvertingWhileDecoding(*s.reader);
 }
 
 void soundCame(LiveStream& s, AVPacket* packet)

@@ -19,9 +19,74 @@ QSize PaneOutput::size() const
     return m_slot->size;
 }
 
-std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& presenter,
-                                                        const QSize& size)
+namespace {
+
+// Pictures in a row written into the one shown before the others go.
+constexpr int kSettledPictures = 25;
+
+} // namespace
+
+std::shared_ptr<SharedPicture>* PaneOutput::shownPicture(const QSize& size)
 {
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    // Held by the slot's latest picture alone (one reference of its memory,
+    // no copy of the image anywhere): a paint or a snapshot that holds it
+    // holds a copy of the image, and it is not taken.
+    if (m_slot->latest.isNull() || !m_slot->latest.isDetached())
+        return nullptr;
+    for (std::shared_ptr<SharedPicture>& p : m_framePictures) {
+        if (p->size() == size && p.use_count() == 2 && p.get() != m_decodingInto.get()
+            && p->bits() == m_slot->latest.constBits()) {
+            // An expose meanwhile paints black for the moment the next
+            // picture takes to be decoded and converted.
+            m_slot->latest = QImage();
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& presenter,
+                                                        const QSize& size, bool reuseShown,
+                                                        bool* tookShown)
+{
+    if (tookShown)
+        *tookShown = false;
+    // The one the pane shows is written again once the display has read it,
+    // rather than a second picture made and written beside it: the display
+    // copies what is put into the window's own pixels, and the next picture
+    // comes a frame's time later. Not read and not asked yet (pictures that
+    // come in a burst), another is written rather than the drawer waiting
+    // for a round trip; the others go once a second of pictures went
+    // through the one.
+    std::shared_ptr<SharedPicture>* shown = nullptr;
+    if (reuseShown) {
+        const std::shared_ptr<SharedPicture>* candidate = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_slot->mutex);
+            for (const std::shared_ptr<SharedPicture>& p : m_framePictures)
+                if (p->bits() == m_slot->latest.constBits())
+                    candidate = &p;
+        }
+        if (candidate && presenter.readOrAsked(**candidate))
+            shown = shownPicture(size);
+    }
+    if (shown) {
+        if (tookShown)
+            *tookShown = true;
+        if (m_reusedInARow < kSettledPictures)
+            return shown;
+        const SharedPicture* kept = shown->get();
+        m_framePictures.erase(std::remove_if(m_framePictures.begin(), m_framePictures.end(),
+                                             [kept](const std::shared_ptr<SharedPicture>& p) {
+                                                 return p.get() != kept && p.use_count() == 1;
+                                             }),
+                              m_framePictures.end());
+        for (std::shared_ptr<SharedPicture>& p : m_framePictures)
+            if (p.get() == kept)
+                return &p;
+        return nullptr;
+    }
     // Held by nobody else (the slot's latest picture is the one put last):
     // free to be written, best one the display has read or will soon say it
     // has (those put longest ago come first, see putIntoWindow()). Those of
@@ -91,9 +156,10 @@ void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
 }
 
 std::shared_ptr<SharedPicture>* PaneOutput::writablePicture(WindowPresenter& presenter,
-                                                            const QSize& size)
+                                                            const QSize& size, bool reuseShown,
+                                                            bool* tookShown)
 {
-    std::shared_ptr<SharedPicture>* free = freePicture(presenter, size);
+    std::shared_ptr<SharedPicture>* free = freePicture(presenter, size, reuseShown, tookShown);
     // The display may still be reading what was put through it.
     if (free)
         presenter.waitRead(**free);
@@ -108,24 +174,53 @@ QSize PaneOutput::drawnSize(const VideoReader& reader, quint32& window) const
         .size();
 }
 
-void PaneOutput::convertWhileDecoding(VideoReader& reader)
+void PaneOutput::convertWhileDecoding(VideoReader& reader, bool reuseShown)
 {
-    m_decodingInto.reset();
+    endConvertingWhileDecoding(reader);
     quint32 window = 0;
     const QSize size = drawnSize(reader, window);
     const std::shared_ptr<WindowPresenter> presenter = window && !size.isEmpty()
                                                            ? WindowPresenter::get()
                                                            : nullptr;
-    std::shared_ptr<SharedPicture>* free = presenter ? writablePicture(*presenter, size) : nullptr;
+    bool shown = false;
+    std::shared_ptr<SharedPicture>* free = presenter ? writablePicture(*presenter, size, reuseShown,
+                                                                       &shown)
+                                                     : nullptr;
     const QImage image = free ? WindowPresenter::frameImage(*free) : QImage();
     if (image.isNull()) {
+        if (shown)
+            giveBackShown(*free);
         reader.convertWhileDecoding(nullptr, 0, QSize());
         return;
     }
     m_decodingInto = *free;
+    m_decodingIntoShown = shown;
     // Its own memory, which the image over it does not outlive.
     reader.convertWhileDecoding(const_cast<uchar*>(image.constBits()), int(image.bytesPerLine()),
                                 image.size());
+}
+
+void PaneOutput::giveBackShown(const std::shared_ptr<SharedPicture>& picture)
+{
+    const QImage image = WindowPresenter::frameImage(picture);
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    if (m_slot->latest.isNull())
+        m_slot->latest = image;
+}
+
+void PaneOutput::endConvertingWhileDecoding(VideoReader& reader)
+{
+    std::shared_ptr<SharedPicture> into = std::move(m_decodingInto);
+    m_decodingInto.reset();
+    const bool shown = m_decodingIntoShown;
+    m_decodingIntoShown = false;
+    if (!into)
+        return;
+    const bool written = reader.convertedWhileDecoding();
+    reader.convertWhileDecoding(nullptr, 0, QSize());
+    // Taken from the slot and not written: the pane shows it again.
+    if (shown && !written)
+        giveBackShown(into);
 }
 
 PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
@@ -137,16 +232,22 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
     // its size meanwhile; nothing is converted into it from here on.
     std::shared_ptr<SharedPicture> decodedInto = std::move(m_decodingInto);
     m_decodingInto.reset();
+    const bool intoShown = m_decodingIntoShown;
+    m_decodingIntoShown = false;
     reader.convertWhileDecoding(nullptr, 0, QSize());
     if (size.isEmpty())
         return out;
     const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
     if (presenter) {
+        bool shown = false;
         if (decodedInto && decodedInto->size() == size) {
             out.frame = std::move(decodedInto);
-        } else if (std::shared_ptr<SharedPicture>* free = writablePicture(*presenter, size)) {
+            shown = intoShown;
+        } else if (std::shared_ptr<SharedPicture>* free = writablePicture(*presenter, size, true,
+                                                                          &shown)) {
             out.frame = *free;
         }
+        m_reusedInARow = shown ? m_reusedInARow + 1 : 0;
         if (out.frame) {
             out.image = WindowPresenter::frameImage(out.frame);
             if (!out.image.isNull() && reader.pictureInto(out.image))

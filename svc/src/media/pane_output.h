@@ -50,7 +50,13 @@ public:
     // into the display's memory it will be put from (see convert()), where
     // the library puts the pictures into the pane's window: for a play that
     // shows every picture it decodes. convert() then finds it made.
-    void convertWhileDecoding(VideoReader& reader);
+    // reuseShown: into the memory the pane shows, where nothing but the slot
+    // holds it (the display has read it by then), rather than a second
+    // one; the caller then ends with endConvertingWhileDecoding() where no
+    // picture came, which gives it back to the slot.
+    void convertWhileDecoding(VideoReader& reader, bool reuseShown = false);
+    // Nothing more is converted while it is decoded.
+    void endConvertingWhileDecoding(VideoReader& reader);
     // Makes ready, ahead of the first picture of the given size, what its
     // way to the pane needs (the display's memory at the pane's size, the
     // reader's conversion to it), so that the first picture decoded is
@@ -79,10 +85,22 @@ public:
 
 private:
     // A frame picture of the size that nothing else holds, made when there
-    // is none (up to three); null when the display gives none.
-    std::shared_ptr<SharedPicture>* freePicture(WindowPresenter& presenter, const QSize& size);
-    // The same, once the display has read it where it was put last.
-    std::shared_ptr<SharedPicture>* writablePicture(WindowPresenter& presenter, const QSize& size);
+    // is none (up to three); null when the display gives none. reuseShown:
+    // the one the pane shows, where nothing but the slot holds it, is taken
+    // back from the slot first (tookShown says so).
+    std::shared_ptr<SharedPicture>* freePicture(WindowPresenter& presenter, const QSize& size,
+                                                bool reuseShown = false, bool* tookShown = nullptr);
+    // The slot's shown picture of the size, taken from the slot, where
+    // nothing else holds it; null when there is none.
+    std::shared_ptr<SharedPicture>* shownPicture(const QSize& size);
+    // The same as freePicture(), once the display has read it where it was
+    // put last.
+    std::shared_ptr<SharedPicture>* writablePicture(WindowPresenter& presenter, const QSize& size,
+                                                    bool reuseShown = false,
+                                                    bool* tookShown = nullptr);
+    // The shown picture taken from the slot and not written: shown again,
+    // unless the slot shows another meanwhile.
+    void giveBackShown(const std::shared_ptr<SharedPicture>& picture);
     // The size the reader's pictures are drawn at, and the pane's window.
     QSize drawnSize(const VideoReader& reader, quint32& window) const;
     bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
@@ -100,6 +118,8 @@ private:
     // The one the reader converts its next picture into as it decodes it:
     // kept from other uses until convert() takes it.
     std::shared_ptr<SharedPicture> m_decodingInto;
+    bool m_decodingIntoShown = false; // taken from the slot's latest picture
+    int m_reusedInARow = 0;           // pictures written into the one shown
 };
 
 } // namespace media

@@ -555,6 +555,7 @@ struct RowsAsDecoded
     int ready = 0; // its luma rows from the top that are final
     int made = 0;  // the rows of the result made from them
     bool going = false;
+    bool touched = false; // rows were made into bits since it was given
     // Once the decoded picture is handed out: the memory that holds it
     // converted (null: none does).
     const uchar* holding = nullptr;
@@ -1449,6 +1450,7 @@ void VideoReader::Impl::rowsDecoded(AVCodecContext* decoder, const AVFrame* src,
         return;
     }
     r.ready = std::max(r.ready, std::min(r.height, y + height));
+    r.touched = true;
     if (!self->converter.planar.scaleRows(r.planes, r.strides, r.width, r.height, r.fullRange,
                                           r.bits, r.bytesPerLine, r.size.width(), r.size.height(),
                                           r.ready, r.made))
@@ -1458,6 +1460,7 @@ void VideoReader::Impl::rowsDecoded(AVCodecContext* decoder, const AVFrame* src,
 void VideoReader::convertWhileDecoding(uchar* bits, int bytesPerLine, const QSize& size)
 {
     d->rows.stop();
+    d->rows.touched = false;
     d->rows.bits = nullptr;
     int layoutBytes = 0;
     size_t bytes = 0;
@@ -1470,6 +1473,16 @@ void VideoReader::convertWhileDecoding(uchar* bits, int bytesPerLine, const QSiz
     // The loop filter as the conversion after the decode would have it.
     if (d->dec)
         d->filterFor(size.width(), size.height());
+}
+
+bool VideoReader::packetWaiting() const
+{
+    return (d->pending && d->pending->data) || !d->replay.empty();
+}
+
+bool VideoReader::convertedWhileDecoding() const
+{
+    return d->rows.bits && d->rows.touched;
 }
 
 bool FrameConverter::ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows,

@@ -115,6 +115,12 @@ public:
     // stays the caller's and free to write until the next picture is
     // decoded; null bits stop it.
     void convertWhileDecoding(uchar* bits, int bytesPerLine, const QSize& size);
+    // Whether a pushed packet, or one kept to be decoded again, waits for
+    // the next decode().
+    bool packetWaiting() const;
+    // Whether rows were made into the memory convertWhileDecoding() gave
+    // since it gave it.
+    bool convertedWhileDecoding() const;
     // The memory a converted picture of size needs: its rows' bytes (whole
     // blocks of the converter's vector code) and the bytes in all (room for
     // the row and the block it may write past the picture).
