@@ -68,7 +68,7 @@ std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& present
                 if (p->bits() == m_slot->latest.constBits())
                     candidate = &p;
         }
-        if (candidate && presenter.readOrAsked(**candidate))
+        if (candidate && (presenter.readOrAsked(**candidate) || presenter.readNow(**candidate)))
             shown = shownPicture(size);
     }
     if (shown) {

@@ -18,6 +18,7 @@
 #include <sys/shm.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #endif
 
 namespace svc {
@@ -595,6 +596,29 @@ bool WindowPresenter::readOrAsked(const SharedPicture& picture) const
     return (out & SharedPicture::kPutUnread) && answers(quint32(out), putBy);
 }
 
+bool WindowPresenter::readNow(const SharedPicture& picture)
+{
+    if (hasRead(picture))
+        return true;
+    {
+        // A drawer waiting for the answer holds the lock: it reads it.
+        std::unique_lock<std::mutex> lock(m_display->askMutex, std::try_to_lock);
+        if (lock.owns_lock() && m_display->asking) {
+            void* reply = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            if (xcb_poll_for_reply(m_display->connection, m_display->askSequence, &reply, &error)) {
+                free(reply);
+                free(error);
+                const quint32 answered = m_display->askSequence;
+                m_display->setAsk(false);
+                m_display->noteAnswered(answered);
+                dropEvents();
+            }
+        }
+    }
+    return hasRead(picture);
+}
+
 void WindowPresenter::waitRead(const SharedPicture& picture)
 {
     const quint64 putBy = picture.m_putBy.load();
@@ -701,6 +725,11 @@ bool WindowPresenter::hasRead(const SharedPicture&) const
 }
 
 bool WindowPresenter::readOrAsked(const SharedPicture&) const
+{
+    return true;
+}
+
+bool WindowPresenter::readNow(const SharedPicture&)
 {
     return true;
 }

@@ -156,6 +156,9 @@ public:
     // The same, or an ask out sent after the put will say so: waitRead()
     // then waits for no round trip (its answer is on its way or there).
     bool readOrAsked(const SharedPicture& picture) const;
+    // hasRead(), once an answer to the ask out that has come is read,
+    // without waiting for one.
+    bool readNow(const SharedPicture& picture);
     // The requests sent to the display up to the last ask: what a benchmark
     // sets beside a plain X program's.
     quint64 requestsSent() const;
