@@ -218,6 +218,10 @@ void PlanarScalerTest::sizes_data()
     QTest::newRow("a main stream into a pane of 64")
         << QSize(1920, 1080) << QSize(407, 229) << false;
     QTest::newRow("odd sizes, shrunk by three") << QSize(641, 361) << QSize(203, 115) << true;
+    // Up to eleven summed samples a pixel across: the longer blocks.
+    QTest::newRow("a main stream into a pane of 64, by nine and a half")
+        << QSize(1920, 1080) << QSize(203, 115) << false;
+    QTest::newRow("odd sizes, by fourteen") << QSize(1401, 601) << QSize(100, 43) << true;
     // At most four summed samples a pixel across: the shorter blocks.
     QTest::newRow("a sub stream into a pane of 64") << QSize(640, 360) << QSize(240, 135) << false;
     QTest::newRow("a main stream into a pane of 16, by four")

@@ -158,6 +158,7 @@ void planarScalerTaps(int src, int dst, int count, int one, PlanarScaler::Taps& 
         most = std::max(most, taps.offset[i + 1] - taps.offset[i]);
     taps.blocks.clear();
     taps.shortBlocks.clear();
+    taps.longBlocks.clear();
     const auto blocksOf = [&](int block, std::vector<int16_t>& out) {
         out.assign(size_t(count) * size_t(block), 0);
         for (size_t i = 0; i < size_t(count); ++i)
@@ -169,6 +170,8 @@ void planarScalerTaps(int src, int dst, int count, int one, PlanarScaler::Taps& 
         blocksOf(PlanarScaler::Taps::kBlock, taps.blocks);
     if (most <= PlanarScaler::Taps::kShortBlock)
         blocksOf(PlanarScaler::Taps::kShortBlock, taps.shortBlocks);
+    if (most > PlanarScaler::Taps::kBlock && most <= PlanarScaler::Taps::kLongBlock)
+        blocksOf(PlanarScaler::Taps::kLongBlock, taps.longBlocks);
 }
 
 // A row summed from source rows by their weights, in 128ths of a level (a
@@ -600,6 +603,60 @@ __attribute__((target("avx2"))) void planarScalerAcrossShortAvx2(const uint16_t*
     }
 }
 
+// A sample's 16 summed samples weighed, in pairs.
+__attribute__((target("avx2"))) inline __m256i planarScalerLongAvx2(const uint16_t* summed,
+                                                                    const int* first,
+                                                                    const int16_t* weights,
+                                                                    size_t at)
+{
+    constexpr int kBlock = PlanarScaler::Taps::kLongBlock;
+    return _mm256_madd_epi16(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(summed + first[at])),
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + at * kBlock)));
+}
+
+// Where a sample takes up to 16 summed samples: each sample's 16 weighed in
+// pairs in one register, 8 samples' registers added down to one.
+__attribute__((target("avx2"))) void planarScalerAcrossLongAvx2(const uint16_t* summed,
+                                                                const PlanarScaler::Taps& taps,
+                                                                int16_t* out)
+{
+    constexpr int kBlock = PlanarScaler::Taps::kLongBlock;
+    const __m256i half = _mm256_set1_epi32(1 << 20);
+    const size_t count = taps.first.size();
+    const int16_t* weights = taps.longBlocks.data();
+    const int* first = taps.first.data();
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        // Each half: the four sums of samples i to i + 3 (and i + 4 to
+        // i + 7) over that half's eight summed samples.
+        const __m256i low = _mm256_hadd_epi32(
+            _mm256_hadd_epi32(planarScalerLongAvx2(summed, first, weights, i),
+                              planarScalerLongAvx2(summed, first, weights, i + 1)),
+            _mm256_hadd_epi32(planarScalerLongAvx2(summed, first, weights, i + 2),
+                              planarScalerLongAvx2(summed, first, weights, i + 3)));
+        const __m256i high = _mm256_hadd_epi32(
+            _mm256_hadd_epi32(planarScalerLongAvx2(summed, first, weights, i + 4),
+                              planarScalerLongAvx2(summed, first, weights, i + 5)),
+            _mm256_hadd_epi32(planarScalerLongAvx2(summed, first, weights, i + 6),
+                              planarScalerLongAvx2(summed, first, weights, i + 7)));
+        const __m256i total = _mm256_add_epi32(_mm256_permute2x128_si256(low, high, 0x20),
+                                               _mm256_permute2x128_si256(low, high, 0x31));
+        const __m256i levels = _mm256_srai_epi32(_mm256_add_epi32(total, half), 21);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(levels, levels), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    }
+    _mm256_zeroupper();
+    for (; i < count; ++i) {
+        const uint16_t* from = summed + first[i];
+        const int16_t* w = weights + i * kBlock;
+        int sum = 1 << 20;
+        for (int k = 0; k < kBlock; ++k)
+            sum += from[k] * w[k];
+        out[i] = int16_t(sum >> 21);
+    }
+}
+
 // The 16 pixels of a run are worked on in the order 0-3, 8-11 (the low
 // half) and 4-7, 12-15 (the high half): unpacked within the halves at the
 // end, they come out as pixels 0-7 and 8-15, each register in its order.
@@ -781,6 +838,8 @@ void planarScalerAcross(const uint16_t* summed, const PlanarScaler::Taps& taps, 
         return planarScalerAcrossShortAvx2(summed, taps, out);
     if (code == PlanarScaler::Code::Avx2 && !taps.blocks.empty())
         return planarScalerAcrossAvx2(summed, taps, out);
+    if (code == PlanarScaler::Code::Avx2 && !taps.longBlocks.empty())
+        return planarScalerAcrossLongAvx2(summed, taps, out);
     if (code == PlanarScaler::Code::Ssse3 && !taps.blocks.empty())
         return planarScalerAcrossSsse3(summed, taps, out);
 #endif
@@ -890,8 +949,8 @@ void PlanarScaler::prepareAreas(int srcW, int srcH, int dstW, int dstH)
     planarScalerTaps(chromaW, chromaOut, blocked(chromaOut), kPlanarScalerAcrossOne,
                      m_chromaAcross);
     planarScalerTaps(chromaH, chromaRows, chromaRows, kPlanarScalerDownOne, m_chromaDown);
-    // A block across reads 8 summed samples from a sample's first.
-    m_summed.assign(size_t(srcW) + Taps::kBlock, 0);
+    // A block across reads up to 16 summed samples from a sample's first.
+    m_summed.assign(size_t(srcW) + Taps::kLongBlock, 0);
     size_t most = 1;
     for (const Taps* down : {&m_lumaDown, &m_chromaDown})
         for (size_t i = 0; i + 1 < down->offset.size(); ++i)

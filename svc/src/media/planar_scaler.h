@@ -106,6 +106,11 @@ public:
         // of the longer blocks.
         static constexpr int kShortBlock = 4;
         std::vector<int16_t> shortBlocks;
+        // And in a block of kLongBlock, where a sample has more than
+        // kBlock but none more than this (shrunk by up to fifteen): a main
+        // stream in a small pane.
+        static constexpr int kLongBlock = 16;
+        std::vector<int16_t> longBlocks;
     };
 
 private:
