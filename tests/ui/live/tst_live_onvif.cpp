@@ -210,11 +210,15 @@ class TestLiveOnvif : public QObject
         VideoPlayCtrl* bar = pane->GetPlayCtrl();
         // A snapshot decodes and writes a picture off the GUI thread: on two
         // loaded cores an H.265 one took longer than the default 5 s.
-        if (QTest::qWaitFor([bar] { return bar->btnSnap->isVisibleTo(bar); }, 20000))
+        const bool offered = QTest::qWaitFor([bar] { return bar->btnSnap->isVisibleTo(bar); },
+                                             20000);
+        if (offered) {
             bar->btnSnap->click();
-        QTest::qWaitFor([&taken] { return !taken.isEmpty(); }, 20000);
+            // The count is checked below: none, or more than one, is a fault.
+            (void)QTest::qWaitFor([&taken] { return !taken.isEmpty(); }, 20000);
+        }
         disconnect(c);
-        if (taken.size() != 1)
+        if (!offered || taken.size() != 1)
             return QImage();
         QImageReader reader(taken.first());
         return reader.format() == "jpeg" ? reader.read() : QImage();
