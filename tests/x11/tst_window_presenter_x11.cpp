@@ -75,6 +75,30 @@ int presenterPixelsOff(const QImage& a, const QImage& b)
     return off;
 }
 
+// A top-level window holding one pane of `size` at (20, 20), shown.
+struct ShownPane
+{
+    QWidget window;
+    PresenterPane* pane = nullptr;
+    quint32 id = 0;
+
+    explicit ShownPane(const QSize& size)
+    {
+        window.resize(size + QSize(40, 40));
+        pane = new PresenterPane(&window);
+        pane->setGeometry(QRect(QPoint(20, 20), size));
+        id = quint32(pane->winId());
+        window.show();
+    }
+    // On the screen, with the events of its showing handled.
+    bool exposed()
+    {
+        const bool shownOnScreen = QTest::qWaitForWindowExposed(&window);
+        QCoreApplication::processEvents();
+        return shownOnScreen;
+    }
+};
+
 struct PresenterStep
 {
     int still;  // 0 or 1: which still layer; 2: a whole picture of its own
@@ -130,14 +154,10 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(QVector<PresenterStep>, steps);
-        QWidget window;
-        window.resize(size + QSize(40, 40));
-        auto* pane = new PresenterPane(&window);
-        pane->setGeometry(QRect(QPoint(20, 20), size));
-        const auto id = quint32(pane->winId());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownPane shown(size);
+        QVERIFY(shown.exposed());
+        PresenterPane* pane = shown.pane;
+        const quint32 id = shown.id;
 
         const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
         QVERIFY(presenter->accepts(id));
@@ -177,14 +197,10 @@ private slots:
     void stillLayersGoWhereTheyChanged()
     {
         const QSize size(320, 180);
-        QWidget window;
-        window.resize(size + QSize(40, 40));
-        auto* pane = new PresenterPane(&window);
-        pane->setGeometry(QRect(QPoint(20, 20), size));
-        const auto id = quint32(pane->winId());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownPane shown(size);
+        QVERIFY(shown.exposed());
+        PresenterPane* pane = shown.pane;
+        const quint32 id = shown.id;
         const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
         QVERIFY(presenter->accepts(id));
 
@@ -252,14 +268,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, mode);
         QFETCH(QVector<qint64>, frames);
-        QWidget window;
-        window.resize(size + QSize(40, 40));
-        auto* pane = new PresenterPane(&window);
-        pane->setGeometry(QRect(QPoint(20, 20), size));
-        const auto id = quint32(pane->winId());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownPane shown(size);
+        QVERIFY(shown.exposed());
+        PresenterPane* pane = shown.pane;
+        const quint32 id = shown.id;
 
         const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
         const QImage still = presenterStill(size, QStringLiteral("Round"), 1000);
@@ -318,14 +330,10 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(int, rowBytes);
-        QWidget window;
-        window.resize(size + QSize(40, 40));
-        auto* pane = new PresenterPane(&window);
-        pane->setGeometry(QRect(QPoint(20, 20), size));
-        const auto id = quint32(pane->winId());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownPane shown(size);
+        QVERIFY(shown.exposed());
+        PresenterPane* pane = shown.pane;
+        const quint32 id = shown.id;
 
         const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
         std::shared_ptr<SharedPicture> frame = presenter->makeFramePicture(
@@ -368,14 +376,10 @@ private slots:
     void framePictureIsWrittenAgainOnlyOnceRead()
     {
         const QSize size(160, 90);
-        QWidget window;
-        window.resize(size + QSize(40, 40));
-        auto* pane = new PresenterPane(&window);
-        pane->setGeometry(QRect(QPoint(20, 20), size));
-        const auto id = quint32(pane->winId());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownPane shown(size);
+        QVERIFY(shown.exposed());
+        PresenterPane* pane = shown.pane;
+        const quint32 id = shown.id;
 
         const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
         const auto make = [&] {

@@ -202,6 +202,22 @@ void planarScalerAcrossPlain(const uint16_t* summed, const PlanarScaler::Taps& t
     }
 }
 
+// Samples from `at` on, each over its block of weights: what a vector
+// loop leaves at a row's end.
+template<int kBlock> inline void planarScalerAcrossRest(const uint16_t* summed, const int* first,
+                                                        const int16_t* weights, size_t at,
+                                                        size_t count, int16_t* out)
+{
+    for (; at < count; ++at) {
+        const uint16_t* from = summed + first[at];
+        const int16_t* w = weights + at * kBlock;
+        int sum = 1 << 20;
+        for (int k = 0; k < kBlock; ++k)
+            sum += from[k] * w[k];
+        out[at] = int16_t(sum >> 21);
+    }
+}
+
 inline int planarScalerHigh(int a, int b)
 {
     return (a * b) >> 16; // the high half of the product, as the vector code takes it
@@ -410,14 +426,8 @@ __attribute__((target("ssse3"))) void planarScalerAcrossSsse3(const uint16_t* su
         const __m128i levels = _mm_srai_epi32(_mm_add_epi32(total, half), 21);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(levels, levels));
     }
-    for (; i < count; ++i) {
-        const uint16_t* from = summed + taps.first[i];
-        const int16_t* w = weights + i * PlanarScaler::Taps::kBlock;
-        int sum = 1 << 20;
-        for (int k = 0; k < PlanarScaler::Taps::kBlock; ++k)
-            sum += from[k] * w[k];
-        out[i] = int16_t(sum >> 21);
-    }
+    planarScalerAcrossRest<PlanarScaler::Taps::kBlock>(summed, taps.first.data(), weights, i, count,
+                                                       out);
 }
 
 // The AVX2 forms work on the two 16-byte halves of a register apart (as
@@ -540,14 +550,7 @@ __attribute__((target("avx2"))) void planarScalerAcrossAvx2(const uint16_t* summ
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
     }
     _mm256_zeroupper();
-    for (; i < count; ++i) {
-        const uint16_t* from = summed + taps.first[i];
-        const int16_t* w = weights + i * kBlock;
-        int sum = 1 << 20;
-        for (int k = 0; k < kBlock; ++k)
-            sum += from[k] * w[k];
-        out[i] = int16_t(sum >> 21);
-    }
+    planarScalerAcrossRest<kBlock>(summed, taps.first.data(), weights, i, count, out);
 }
 
 // The 4 summed samples at a sample's first, two samples a half: i and
@@ -593,14 +596,7 @@ __attribute__((target("avx2"))) void planarScalerAcrossShortAvx2(const uint16_t*
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
     }
     _mm256_zeroupper();
-    for (; i < count; ++i) {
-        const uint16_t* from = summed + first[i];
-        const int16_t* w = weights + i * kBlock;
-        int sum = 1 << 20;
-        for (int k = 0; k < kBlock; ++k)
-            sum += from[k] * w[k];
-        out[i] = int16_t(sum >> 21);
-    }
+    planarScalerAcrossRest<kBlock>(summed, first, weights, i, count, out);
 }
 
 // A sample's 16 summed samples weighed, in pairs.
@@ -647,14 +643,7 @@ __attribute__((target("avx2"))) void planarScalerAcrossLongAvx2(const uint16_t* 
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
     }
     _mm256_zeroupper();
-    for (; i < count; ++i) {
-        const uint16_t* from = summed + first[i];
-        const int16_t* w = weights + i * kBlock;
-        int sum = 1 << 20;
-        for (int k = 0; k < kBlock; ++k)
-            sum += from[k] * w[k];
-        out[i] = int16_t(sum >> 21);
-    }
+    planarScalerAcrossRest<kBlock>(summed, first, weights, i, count, out);
 }
 
 // The 16 pixels of a run are worked on in the order 0-3, 8-11 (the low
