@@ -208,18 +208,25 @@ void PaneOutput::giveBackShown(const std::shared_ptr<SharedPicture>& picture)
         m_slot->latest = image;
 }
 
-void PaneOutput::endConvertingWhileDecoding(VideoReader& reader)
+std::shared_ptr<SharedPicture> PaneOutput::takeDecodedInto(VideoReader& reader, bool& shown,
+                                                           bool& written)
 {
     std::shared_ptr<SharedPicture> into = std::move(m_decodingInto);
     m_decodingInto.reset();
-    const bool shown = m_decodingIntoShown;
+    shown = m_decodingIntoShown;
     m_decodingIntoShown = false;
-    if (!into)
-        return;
-    const bool written = reader.convertedWhileDecoding();
+    written = into && reader.convertedWhileDecoding();
     reader.convertWhileDecoding(nullptr, 0, QSize());
+    return into;
+}
+
+void PaneOutput::endConvertingWhileDecoding(VideoReader& reader)
+{
+    bool shown = false;
+    bool written = false;
+    const std::shared_ptr<SharedPicture> into = takeDecodedInto(reader, shown, written);
     // Taken from the slot and not written: the pane shows it again.
-    if (shown && !written)
+    if (into && shown && !written)
         giveBackShown(into);
 }
 
@@ -230,11 +237,9 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
     const QSize size = drawnSize(reader, window);
     // The picture converted while it was decoded, unless the pane changed
     // its size meanwhile; nothing is converted into it from here on.
-    std::shared_ptr<SharedPicture> decodedInto = std::move(m_decodingInto);
-    m_decodingInto.reset();
-    const bool intoShown = m_decodingIntoShown;
-    m_decodingIntoShown = false;
-    reader.convertWhileDecoding(nullptr, 0, QSize());
+    bool intoShown = false;
+    bool intoWritten = false;
+    std::shared_ptr<SharedPicture> decodedInto = takeDecodedInto(reader, intoShown, intoWritten);
     if (size.isEmpty())
         return out;
     const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;

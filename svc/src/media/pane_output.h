@@ -103,6 +103,10 @@ private:
     void giveBackShown(const std::shared_ptr<SharedPicture>& picture);
     // The size the reader's pictures are drawn at, and the pane's window.
     QSize drawnSize(const VideoReader& reader, quint32& window) const;
+    // The picture the reader was converting into as it decoded, whether it
+    // was taken from the slot and whether the reader wrote it; the reader
+    // converts into nothing from here on.
+    std::shared_ptr<SharedPicture> takeDecodedInto(VideoReader& reader, bool& shown, bool& written);
     bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
                        const PictureSpot& spot, bool flushLater);
 
