@@ -137,6 +137,11 @@ inline std::vector<CHN_ID> siteCameras()
 // client's. Empty when the program may run on every core.
 inline QString otherCores()
 {
+    // Where several benchmarks share a machine, each on its own pair of
+    // cores, the fixtures are kept off the others' pairs with this.
+    const QString given = qEnvironmentVariable("HALVERN_BENCH_FIXTURE_CORES");
+    if (!given.isEmpty())
+        return given;
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) != 0)
