@@ -3,6 +3,18 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+namespace {
+
+// elidedText() and horizontalAdvance() count the glyphs' advances, but the
+// text drawn may reach a pixel or two past them (the ellipsis, a last
+// letter's overhang), which the label's edge then cuts off.
+int DrawnWidth(const QFontMetrics& fm, const QString& text)
+{
+    return fm.boundingRect(QRect(0, 0, 0xffff, 0xffff), Qt::TextSingleLine, text).width();
+}
+
+} // namespace
+
 ElidedLabel::ElidedLabel(QWidget* parent)
     : QLabel(parent)
 {
@@ -22,7 +34,7 @@ void ElidedLabel::SetWholeText(const QString& text)
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();
-    const int w = fontMetrics().horizontalAdvance(m_whole) + 2 * margin() + m.left() + m.right();
+    const int w = DrawnWidth(fontMetrics(), m_whole) + 2 * margin() + m.left() + m.right();
     return QSize(w, QLabel::sizeHint().height());
 }
 
@@ -48,8 +60,12 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::Elide()
 {
-    const int room = contentsRect().width() - 2 * margin();
-    const QString shown = fontMetrics().elidedText(m_whole, Qt::ElideRight, qMax(0, room));
+    const int room = qMax(0, contentsRect().width() - 2 * margin());
+    const QFontMetrics fm = fontMetrics();
+    QString shown = m_whole;
+    for (int fit = room; fit > 0 && DrawnWidth(fm, shown) > room;
+         fit -= qMax(1, DrawnWidth(fm, shown) - room))
+        shown = fm.elidedText(m_whole, Qt::ElideRight, fit);
     if (text() != shown)
         setText(shown);
     setToolTip(shown == m_whole ? QString() : m_whole);
