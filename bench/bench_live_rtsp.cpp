@@ -1,45 +1,48 @@
 // Real cameras' live video in panes, against FFmpeg alone reading the same
-// streams. An RTSP server (tests/fixtures/rtsp/rtsp_server.py, on the cores
-// this program is not bound to) serves a 1920x1080 and a 640x360 H.264
-// stream at 25 fps; the library plays 16 panes of the first in a 4x4 grid
-// and then 64 panes of the second in an 8x8 grid of a 1920x1080 window, and
-// last 64 panes of the first in an 8x8 grid of 203x115 panes (a main stream
-// in a small pane), each pane's channel given the stream through the
-// library's lookup for tests (no ONVIF device is needed for the media path
-// measured here). Then, in the same run, 16, 64 and 64 processes of
+// streams: the CPU of the library's panes. An RTSP server
+// (tests/fixtures/rtsp/rtsp_server.py, on the cores this program is not
+// bound to) serves a 1920x1080 and a 640x360 H.264 stream at 25 fps; the
+// library plays 16 panes of the first in a 4x4 grid and then 64 panes of
+// the second in an 8x8 grid of a 1920x1080 window, and last 64 panes of the
+// first in an 8x8 grid of 203x115 panes (a main stream in a small pane),
+// each pane's channel given the stream through the library's lookup for
+// tests (no ONVIF device is needed for the media path measured here). Then,
+// in the same run, 16, 64 and 64 processes of
 //
 //   ffmpeg -threads 1 -rtsp_transport tcp -i URL
 //          -vf scale=<pane size>:flags=fast_bilinear,format=bgra -f null -
 //
 // (the panes' work: one thread a stream, scaled and converted to the
 // window's pixels) and as many decoding only (no -vf) read the same
-// streams. Printed: the CPU of the client's panes and of the FFmpeg
-// processes' sum over the same seconds, beside each baseline (aims: at most
-// 0.8 times the processes doing the panes' work, 1.3 times the decoding
-// ones), each side's frame rate
-// (every pane's, every process's), the resident memory at 64 panes, and the
-// time from a play request to its first picture (95th percentile of the 64
-// starts). The main stream in small panes has no aims: two cores cannot
-// decode 64 such streams at 25 fps, so its CPU, rates, memory and threads
-// are printed as they are, with each side that fell below the stream's rate
-// named. Exits non-zero when a pane or a process of any case did not reach
-// the state it is measured in (playing its stream, reading frames), or, in
-// the cases with aims, read at more than 10 % from the stream's rate while
+// streams. Printed: the CPU of the panes and of the FFmpeg processes' sum
+// over the same seconds, beside each baseline (aims: at most 0.8 times the
+// processes doing the panes' work, 1.3 times the decoding ones), each
+// side's frame rate (every pane's, every process's), and the time from a
+// play request to its first picture (95th percentile of the 64 starts).
+// The main stream in small panes has no aims: two cores cannot decode 64
+// such streams at 25 fps, so its CPU, rates, memory and threads are printed
+// as they are, with each side that fell below the stream's rate named.
+// Exits non-zero when a pane or a process of any case did not reach the
+// state it is measured in (playing its stream, reading frames), or, in the
+// cases with aims, read at more than 10 % from the stream's rate while
 // measured (not the same work).
+//
+// The resident memory, heap and threads printed at each case are those of
+// the library's panes in a bare window of plain widgets, without aims: the
+// client's memory and threads at the same panes, with its aims, are
+// bench_live_page's (its rtsp mode: the live page logged in, on the same
+// streams). The process holds its heap and backs its windows as the
+// client does (its arenas limited first in main(), plain raster window
+// surfaces), so that the difference between the two is the client's own.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_rtsp
 //
-// Every run uses a new temporary data folder. The process holds its heap and
-// backs its windows as the client does (its arenas limited first in main(),
-// plain raster window surfaces), so that the resident memory is the
-// client's at 16 and 64 panes.
+// Every run uses a new temporary data folder.
 
 #include "bench_aim.h"
 #include "common/heap_policy.h"
 #include "common/window_surfaces.h"
-#include "core/core.h"
-#include "media/frame_engine.h"
-#include "onvif/stream_lookup.h"
+#include "live_panes.h"
 #include "pane_bench_util.h"
 #include "process_status.h"
 #include "service_manager.h"
@@ -71,19 +74,9 @@ namespace {
 constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up
 constexpr int kLiveBenchWarmMs = 3000;
 constexpr int kStreamFps = 25; // both streams'
-// How far a pane's or a process's frame rate may stray from the stream's
-// while measured: one that caught up after a stall on the loaded cores read
-// more pictures than the other side, and the two are not the same work.
-constexpr double kRateLeeway = 0.1;
-
-template<class T> bool atStreamRate(const std::vector<T>& fps)
-{
-    for (const T f : fps)
-        if (double(f) < (1 - kRateLeeway) * kStreamFps
-            || double(f) > (1 + kRateLeeway) * kStreamFps)
-            return false;
-    return !fps.empty();
-}
+using LivePanes::atStreamRate;
+using LivePanes::kRateLeeway;
+using LivePanes::picturesShown;
 
 using HalvernTest::residentMb;
 using HalvernTest::statusFigure;
@@ -94,23 +87,6 @@ double heapInUseMb()
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / 1048576.0;
 }
-
-// The pictures that reached the pane's screen: put into its window by the
-// library, or painted by the GUI.
-long long picturesShown(N_HWND h)
-{
-    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
-    if (!slot)
-        return 0;
-    std::lock_guard<std::mutex> lock(slot->mutex);
-    return static_cast<long long>(slot->shown);
-}
-
-struct Endpoints
-{
-    std::mutex mutex;
-    std::map<CHN_ID, svc::onvif::StreamEndpoint> of;
-};
 
 struct PaneRun
 {
@@ -125,23 +101,13 @@ struct PaneRun
 
 // grid x grid panes of pane's size, each playing url (a stream of stream's
 // size), in a window just that large.
-PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<CHN_ID>& channels,
-                 const QString& url, int grid, const QSize& stream, const QSize& pane)
+PaneRun runPanes(CServiceManager* svc, LivePanes::RtspCameras& cameras,
+                 const std::vector<CHN_ID>& channels, const QString& url, int grid,
+                 const QSize& stream, const QSize& pane)
 {
     PaneRun out;
     const int n = grid * grid;
-    {
-        std::lock_guard<std::mutex> lock(endpoints.mutex);
-        for (int i = 0; i < n; ++i) {
-            svc::onvif::StreamEndpoint ep;
-            ep.uri = url.toStdString();
-            ep.transport = 1;
-            ep.width = stream.width();
-            ep.height = stream.height();
-            ep.encoding = "H264";
-            endpoints.of[channels[size_t(i)]] = ep;
-        }
-    }
+    cameras.route(channels, n, url, stream);
     QWidget window;
     window.resize(pane * grid);
     auto* layout = new QGridLayout(&window);
@@ -379,17 +345,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%zu cameras, 64 wanted\n", channels.size());
         return 1;
     }
-    Endpoints endpoints;
-    svc::onvif::StreamLookupForTests lookup;
-    lookup.lookup = [&endpoints](CHN_ID chn, int, svc::onvif::StreamEndpoint& out) {
-        std::lock_guard<std::mutex> lock(endpoints.mutex);
-        auto it = endpoints.of.find(chn);
-        if (it == endpoints.of.end())
-            return false;
-        out = it->second;
-        return true;
-    };
-    svc::onvif::setStreamLookupForTests(lookup);
+    LivePanes::RtspCameras cameras;
 
     std::printf("bench_live_rtsp: server on cores %s, this program on the others\n",
                 cores.isEmpty() ? "(the same)" : qPrintable(cores));
@@ -397,11 +353,11 @@ int main(int argc, char** argv)
                 residentMb(), heapInUseMb(), int(statusFigure("Threads")));
     const QSize hdSize(1920, 1080), sdSize(640, 360);
     const QSize bigPane(480, 270), smallPane(240, 135), mainPane(203, 115);
-    const PaneRun big = runPanes(svc, endpoints, channels, hd, 4, hdSize, bigPane);
-    const PaneRun small = runPanes(svc, endpoints, channels, sd, 8, sdSize, smallPane);
+    const PaneRun big = runPanes(svc, cameras, channels, hd, 4, hdSize, bigPane);
+    const PaneRun small = runPanes(svc, cameras, channels, sd, 8, sdSize, smallPane);
     // A main stream in small panes last, so that the memory and threads of
     // the cases with aims are what they were without it.
-    const PaneRun main64 = runPanes(svc, endpoints, channels, hd, 8, hdSize, mainPane);
+    const PaneRun main64 = runPanes(svc, cameras, channels, hd, 8, hdSize, mainPane);
     const FfmpegRun bigFf = runFfmpeg(16, hd, bigPane);
     const FfmpegRun smallFf = runFfmpeg(64, sd, smallPane);
     const FfmpegRun bigDecode = runFfmpeg(16, hd, QSize());
@@ -439,7 +395,8 @@ int main(int argc, char** argv)
         printAim(same.c_str(), f.cpu > 0 ? p.cpu / f.cpu : -1.0, "x", 0.8);
         const std::string decode = std::string(what) + ", times FFmpeg's processes decoding only";
         printAim(decode.c_str(), d.cpu > 0 ? p.cpu / d.cpu : -1.0, "x", 1.3);
-        const bool rates = atStreamRate(p.fps) && atStreamRate(f.fps) && atStreamRate(d.fps);
+        const bool rates = atStreamRate(p.fps, kStreamFps) && atStreamRate(f.fps, kStreamFps)
+                           && atStreamRate(d.fps, kStreamFps);
         if (!rates)
             std::printf("  NOT every pane and process at the stream's %d fps: not the same work\n",
                         kStreamFps);
@@ -451,15 +408,14 @@ int main(int argc, char** argv)
                                    smallFf, smallDecode, true);
     report("64 panes of 1920x1080 H.264 at 25 fps, 203x115 each", main64, mainFf, mainDecode,
            false);
-    std::printf("at 16 panes of 1920x1080: %.1f MB resident, %.1f MB heap in use, %d threads; "
-                "at 64 of 640x360: %.1f MB resident, %.1f MB heap in use, %d threads\n",
+    // The bare window's: the client's, with their aims, are bench_live_page's.
+    std::printf("the library's panes in a bare window, no aims: at 16 panes of 1920x1080 %.1f MB "
+                "resident, %.1f MB heap in use, %d threads; at 64 of 640x360 %.1f MB resident, "
+                "%.1f MB heap in use, %d threads\n",
                 big.rssMb, big.heapMb, big.threads, small.rssMb, small.heapMb, small.threads);
     std::printf("at 64 panes of 1920x1080 in 203x115: %.1f MB resident, %.1f MB heap in use, %d "
                 "threads; first picture of the 64 starts, 95th percentile %.0f ms (no aims)\n",
                 main64.rssMb, main64.heapMb, main64.threads, percentile95(main64.first));
-    printAim("resident memory at 16 panes of 1920x1080", big.rssMb, "MB", 220);
-    printAim("resident memory at 64 panes", small.rssMb, "MB", 200);
-    printAim("threads at 64 panes", small.threads, "threads", 30);
     printAim("first picture of 64 starts, 95th percentile", percentile95(small.first), "ms", 250);
     std::printf(
         "first picture after the play request, 64 starts: median %.0f ms, 95th "
@@ -473,7 +429,6 @@ int main(int argc, char** argv)
         percentile95(small.first), spread(small.first).second, percentile95(big.first));
     std::fflush(stdout);
 
-    svc::onvif::setStreamLookupForTests({});
     svc->SessionLogout();
     svc->CleanupService();
     CServiceManager::DelInstance();
