@@ -575,7 +575,17 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("Recorders"), 0);
         ini.setValue(QStringLiteral("Cameras"), 16);
         ini.setValue(QStringLiteral("OfflineCameras"), QString());
+        // The simulated site's own traffic off, as bench_live_rtsp has it:
+        // its face captures (JPEG pictures made every 20 s) and plates are
+        // the simulated devices' work in this process, none of the panes'.
         ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
+        ini.setValue(QStringLiteral("AccessPassMs"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
+        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
         ini.endGroup();
     }
     QApplication app(argc, argv);
