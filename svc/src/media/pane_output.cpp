@@ -142,8 +142,7 @@ void PaneOutput::prepareWindow(const QSize& picture)
     if (size.isEmpty())
         return;
     // Making the display's memory is a round trip to the display server.
-    if (const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get()
-                                                                  : nullptr)
+    if (WindowPresenter* presenter = window ? WindowPresenter::get().get() : nullptr)
         freePicture(*presenter, size);
 }
 
@@ -179,9 +178,7 @@ void PaneOutput::convertWhileDecoding(VideoReader& reader, bool reuseShown)
     endConvertingWhileDecoding(reader);
     quint32 window = 0;
     const QSize size = drawnSize(reader, window);
-    const std::shared_ptr<WindowPresenter> presenter = window && !size.isEmpty()
-                                                           ? WindowPresenter::get()
-                                                           : nullptr;
+    WindowPresenter* presenter = window && !size.isEmpty() ? WindowPresenter::get().get() : nullptr;
     bool shown = false;
     std::shared_ptr<SharedPicture>* free = presenter ? writablePicture(*presenter, size, reuseShown,
                                                                        &shown)
@@ -242,7 +239,7 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
     std::shared_ptr<SharedPicture> decodedInto = takeDecodedInto(reader, intoShown, intoWritten);
     if (size.isEmpty())
         return out;
-    const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
+    WindowPresenter* presenter = window ? WindowPresenter::get().get() : nullptr;
     if (presenter) {
         bool shown = false;
         if (decodedInto && decodedInto->size() == size) {
@@ -277,7 +274,7 @@ bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPi
     }
     if (!window)
         return false;
-    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    const std::shared_ptr<WindowPresenter>& presenter = WindowPresenter::get();
     // The drawer is the slot's only one: its shared picture is ours. A frame
     // picture was written once the display had read it (writablePicture());
     // the slot's own is written by the put, so it waits here.
@@ -344,14 +341,14 @@ void PaneOutput::flush()
     if (!m_unflushed)
         return;
     m_unflushed = false;
-    if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
+    if (const std::shared_ptr<WindowPresenter>& presenter = WindowPresenter::get())
         presenter->flush();
 }
 
 void PaneOutput::finish()
 {
     flush();
-    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    const std::shared_ptr<WindowPresenter>& presenter = WindowPresenter::get();
     if (!presenter)
         return;
     for (const std::shared_ptr<SharedPicture>& picture : m_framePictures)

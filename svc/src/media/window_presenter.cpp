@@ -142,20 +142,18 @@ bool WindowPresenter::open()
     return makePicture(QSize(1, 1), 4, 4, false) != nullptr;
 }
 
-std::shared_ptr<WindowPresenter> WindowPresenter::get()
+const std::shared_ptr<WindowPresenter>& WindowPresenter::get()
 {
-    static std::mutex mutex;
-    static std::shared_ptr<WindowPresenter> presenter;
-    static bool tried = false;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (!tried) {
-        tried = true;
+    // Made once, by the first caller, while any other waits.
+    static const std::shared_ptr<WindowPresenter> presenter = [] {
+        std::shared_ptr<WindowPresenter> p;
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            std::shared_ptr<WindowPresenter> p(new WindowPresenter);
-            if (p->open())
-                presenter = std::move(p);
+            p.reset(new WindowPresenter);
+            if (!p->open())
+                p.reset();
         }
-    }
+        return p;
+    }();
     return presenter;
 }
 
@@ -675,9 +673,10 @@ SharedPicture::~SharedPicture()
 struct WindowPresenter::Display
 {};
 
-std::shared_ptr<WindowPresenter> WindowPresenter::get()
+const std::shared_ptr<WindowPresenter>& WindowPresenter::get()
 {
-    return nullptr;
+    static const std::shared_ptr<WindowPresenter> none;
+    return none;
 }
 
 WindowPresenter::~WindowPresenter() = default;

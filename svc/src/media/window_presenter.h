@@ -87,8 +87,11 @@ class WindowPresenter : public std::enable_shared_from_this<WindowPresenter>
 {
 public:
     // The presenter of the display the application shows on, opened on the
-    // first call (from the GUI thread); null when there is none to use.
-    static std::shared_ptr<WindowPresenter> get();
+    // first call (from the GUI thread); null when there is none to use. The
+    // same one for the process's life: each pane asks for it several times
+    // a picture, and a lock and a count shared by every pane's thread cost
+    // each of them a round trip between the cores.
+    static const std::shared_ptr<WindowPresenter>& get();
 
     ~WindowPresenter();
     WindowPresenter(const WindowPresenter&) = delete;
