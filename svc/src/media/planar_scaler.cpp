@@ -462,19 +462,22 @@ __attribute__((target("avx2"))) void planarScalerRowAvx2(const uint8_t* row,
                                                          int16_t* out)
 {
     const __m256i half = _mm256_set1_epi16(32);
+    // The tables read through pointers of their own: a store through out
+    // could otherwise be one into the vectors' own fields, and the compiler
+    // would read those again for every block.
+    const int* base = columns.base.data();
+    const uint8_t* order = columns.order.data();
+    const int8_t* weights = columns.weights.data();
+    const int blocks = columns.blocks;
     int b = 0;
-    for (; b + 2 <= columns.blocks; b += 2) {
-        const __m128i first = _mm_loadu_si128(
-            reinterpret_cast<const __m128i*>(row + columns.base[size_t(b)]));
-        const __m128i second = _mm_loadu_si128(
-            reinterpret_cast<const __m128i*>(row + columns.base[size_t(b) + 1]));
+    for (; b + 2 <= blocks; b += 2) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + base[b]));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + base[b + 1]));
         const __m256i samples = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
         const __m256i pairs = _mm256_shuffle_epi8(
-            samples,
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns.order.data() + b * 16)));
+            samples, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(order + b * 16)));
         __m256i blended = _mm256_maddubs_epi16(
-            pairs,
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns.weights.data() + b * 16)));
+            pairs, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + b * 16)));
         blended = _mm256_srli_epi16(_mm256_add_epi16(blended, half), 6);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + b * kPlanarScalerBlock), blended);
     }
