@@ -226,6 +226,10 @@ void PlanarScalerTest::sizes_data()
     QTest::newRow("a sub stream into a pane of 64") << QSize(640, 360) << QSize(240, 135) << false;
     QTest::newRow("a main stream into a pane of 16, by four")
         << QSize(1920, 1080) << QSize(480, 270) << true;
+    // By four on whole samples with a row's last pixels past whole blocks,
+    // and with chroma of an odd width (by four across in luma only).
+    QTest::newRow("by four, a last part block") << QSize(1000, 600) << QSize(250, 150) << false;
+    QTest::newRow("by four, odd chroma") << QSize(1004, 364) << QSize(251, 91) << true;
     QTest::newRow("odd sizes, by two and a bit") << QSize(651, 367) << QSize(301, 115) << false;
     QTest::newRow("shrunk across only") << QSize(1920, 360) << QSize(400, 300) << false;
     QTest::newRow("to a pixel") << QSize(37, 21) << QSize(1, 1) << false;

@@ -172,6 +172,13 @@ void planarScalerTaps(int src, int dst, int count, int one, PlanarScaler::Taps& 
         blocksOf(PlanarScaler::Taps::kShortBlock, taps.shortBlocks);
     if (most > PlanarScaler::Taps::kBlock && most <= PlanarScaler::Taps::kLongBlock)
         blocksOf(PlanarScaler::Taps::kLongBlock, taps.longBlocks);
+    taps.quarters = 0;
+    while (taps.quarters < count && taps.first[size_t(taps.quarters)] == 4 * taps.quarters
+           && taps.offset[size_t(taps.quarters) + 1] - taps.offset[size_t(taps.quarters)] == 4
+           && std::all_of(taps.weights.begin() + taps.offset[size_t(taps.quarters)],
+                          taps.weights.begin() + taps.offset[size_t(taps.quarters) + 1],
+                          [one](int16_t w) { return w == one / 4; }))
+        ++taps.quarters;
 }
 
 // A row summed from source rows by their weights, in 128ths of a level (a
@@ -214,6 +221,28 @@ template<int kBlock> inline void planarScalerAcrossRest(const uint16_t* summed, 
         int sum = 1 << 20;
         for (int k = 0; k < kBlock; ++k)
             sum += from[k] * w[k];
+        out[at] = int16_t(sum >> 21);
+    }
+}
+
+// Samples from `at` on of a row whose four source rows weigh a quarter
+// each, straight from the rows: the sums planarScalerSum and
+// planarScalerAcross would make, in the same order of operations' results
+// (whole numbers, nothing rounded before the last shift).
+void planarScalerQuartersRest(const uint8_t* const* rows, const int16_t* down,
+                              const PlanarScaler::Taps& across, size_t at, int16_t* out)
+{
+    const size_t count = across.first.size();
+    for (; at < count; ++at) {
+        const int16_t* weights = across.weights.data() + across.offset[at];
+        const int n = across.offset[at + 1] - across.offset[at];
+        int sum = 1 << 20;
+        for (int j = 0; j < n; ++j) {
+            const int x = across.first[at] + j;
+            sum += (rows[0][x] * down[0] + rows[1][x] * down[1] + rows[2][x] * down[2]
+                    + rows[3][x] * down[3])
+                   * weights[j];
+        }
         out[at] = int16_t(sum >> 21);
     }
 }
@@ -763,6 +792,49 @@ __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* r
     planarScalerSumPlain(rows, weights, taps, out, x, n);
 }
 
+// The means of the 4x4 squares of 32 columns from x of four rows: 8
+// samples, 0-3 in the low half (adjacent bytes summed in pairs, the rows'
+// pairs added, pairs of pairs summed, rounded).
+__attribute__((target("avx2"))) inline __m256i planarScalerSquaresAvx2(const uint8_t* const* rows,
+                                                                       int x)
+{
+    constexpr int kAhead = 256;
+    const __m256i ones8 = _mm256_set1_epi8(1);
+    __m256i pairs = _mm256_setzero_si256();
+    for (int k = 0; k < 4; ++k) {
+        _mm_prefetch(reinterpret_cast<const char*>(rows[k] + x + kAhead), _MM_HINT_T0);
+        pairs = _mm256_add_epi16(
+            pairs, _mm256_maddubs_epi16(
+                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + x)), ones8));
+    }
+    const __m256i sums = _mm256_madd_epi16(pairs, _mm256_set1_epi16(1));
+    return _mm256_srli_epi32(_mm256_add_epi32(sums, _mm256_set1_epi32(8)), 4);
+}
+
+// A row of a plane shrunk by four each way on whole samples: each of its
+// samples the rounded mean of the 4x4 square under it, 16 at a time, with
+// no summed row between. What summing down by quarters of 128 and across by
+// quarters of 16384 comes to: the sixteen samples times 2^17 over 2^21,
+// rounded.
+__attribute__((target("avx2"))) void planarScalerQuartersAvx2(const uint8_t* const* rows,
+                                                              const int16_t* down,
+                                                              const PlanarScaler::Taps& across,
+                                                              int16_t* out)
+{
+    const size_t count = size_t(across.quarters);
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        // Samples i to i + 3 and i + 8 to i + 11 in the low half, the others
+        // in the high one: put back in order where stored.
+        const __m256i packed = _mm256_packs_epi32(planarScalerSquaresAvx2(rows, int(4 * i)),
+                                                  planarScalerSquaresAvx2(rows, int(4 * i + 32)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_permute4x64_epi64(packed, 0xD8));
+    }
+    _mm256_zeroupper();
+    planarScalerQuartersRest(rows, down, across, i, out);
+}
+
 #endif
 
 void planarScalerBlend(const uint8_t* a, const uint8_t* b, int weight, uint8_t* out, int n,
@@ -968,17 +1040,32 @@ void PlanarScaler::scaleByArea(const uint8_t* const planes[3], const int strides
         planarScalerSum(m_sourceRows.data(), down.weights.data() + down.offset[at], taps,
                         m_summed.data(), width, code);
     };
+    // Row `at` of the plane's result into out: summed down, then across;
+    // shrunk by four each way (every sample of the row but a last block's
+    // padding), from the four source rows in one pass.
+    const auto rowOf = [&](int p, const Taps& down, const Taps& across, size_t at, int width,
+                           int16_t* out) {
+#if defined(HALVERN_PLANAR_SCALER_X86)
+        if (code == Code::Avx2 && int(at) < down.quarters
+            && across.quarters + kPlanarScalerBlock > int(across.first.size())) {
+            const uint8_t* rows[4];
+            for (int k = 0; k < 4; ++k)
+                rows[k] = planes[p] + qsizetype(4 * int(at) + k) * strides[p];
+            return planarScalerQuartersAvx2(rows, down.weights.data() + down.offset[at], across,
+                                            out);
+        }
+#endif
+        sumDown(p, down, at, width);
+        planarScalerAcross(m_summed.data(), across, out, code);
+    };
     for (int y = from; y < to; ++y) {
-        sumDown(0, m_lumaDown, size_t(y), m_srcW);
-        planarScalerAcross(m_summed.data(), m_lumaAcross, m_outY.data(), code);
+        rowOf(0, m_lumaDown, m_lumaAcross, size_t(y), m_srcW, m_outY.data());
         // An odd row goes on with its even row's chroma, made again where
         // it starts a run.
         if (y % 2 == 0 || y == from) {
-            for (int p = 1; p <= 2; ++p) {
-                sumDown(p, m_chromaDown, size_t(y / 2), chromaW);
-                planarScalerAcross(m_summed.data(), m_chromaAcross,
-                                   p == 1 ? m_outU.data() : m_outV.data(), code);
-            }
+            for (int p = 1; p <= 2; ++p)
+                rowOf(p, m_chromaDown, m_chromaAcross, size_t(y / 2), chromaW,
+                      p == 1 ? m_outU.data() : m_outV.data());
             planarScalerTerms(m_outU.data(), m_outV.data(), colours, m_red.data(), m_green.data(),
                               m_blue.data(), chromas, code);
         }

@@ -111,6 +111,10 @@ public:
         // stream in a small pane.
         static constexpr int kLongBlock = 16;
         std::vector<int16_t> longBlocks;
+        // How many samples from the first take the four source samples from
+        // four times their own index on, a quarter each (shrunk by four on
+        // whole samples): a 4x4 square a pixel, summed in one pass.
+        int quarters = 0;
     };
 
 private:
