@@ -6,26 +6,44 @@
 // the second in an 8x8 grid of a 1920x1080 window, and last 64 panes of the
 // first in an 8x8 grid of 203x115 panes (a main stream in a small pane),
 // each pane's channel given the stream through the library's lookup for
-// tests (no ONVIF device is needed for the media path measured here). Then,
-// in the same run, 16, 64 and 64 processes of
+// tests (no ONVIF device is needed for the media path measured here).
+// Beside each, in the same run, as many processes of
 //
 //   ffmpeg -threads 1 -rtsp_transport tcp -i URL
 //          -vf scale=<pane size>:flags=fast_bilinear,format=bgra -f null -
 //
 // (the panes' work: one thread a stream, scaled and converted to the
 // window's pixels) and as many decoding only (no -vf) read the same
-// streams. Printed: the CPU of the panes and of the FFmpeg processes' sum
-// over the same seconds, beside each baseline (aims: at most 0.8 times the
-// processes doing the panes' work, 1.3 times the decoding ones), each
-// side's frame rate (every pane's, every process's), and the time from a
-// play request to its first picture (95th percentile of the 64 starts).
-// The main stream in small panes has no aims: two cores cannot decode 64
-// such streams at 25 fps, so its CPU, rates, memory and threads are printed
-// as they are, with each side that fell below the stream's rate named.
-// Exits non-zero when a pane or a process of any case did not reach the
-// state it is measured in (playing its stream, reading frames), or, in the
-// cases with aims, read at more than 10 % from the stream's rate while
-// measured (not the same work).
+// streams. Printed: the CPU of the panes and of the FFmpeg processes' sum,
+// beside each baseline (aims: at most 0.8 times the processes doing the
+// panes' work, 1.3 times the decoding ones), each side's frame rate (every
+// pane's, every process's), and the time from a play request to its first
+// picture (95th percentile of the 64 starts).
+//
+// The two cores cannot hold both sides at once (the panes and the processes
+// scaling 16 main streams take more than a core each), so the sides take
+// turns; the machine's other load changes between turns, and measured in one
+// stretch each (all panes, then all processes) the processes' side moved by
+// a third from run to run while the panes' stayed. So each case with aims is
+// measured in 6 windows of 3 s a side, each side started afresh in each
+// window, panes, processes doing the same and processes decoding only, the
+// order reversed every other window: a load that comes and goes, or grows
+// through the case, falls on every side alike. Each side's figure is its CPU
+// summed over its windows over their seconds summed; every window's figures
+// and their spread are printed too. A process's rate is taken between its
+// own progress reports, which come every half second.
+//
+// The first pictures, memory and threads come from each case's first play,
+// alone and before any FFmpeg process has run beside this program, for 10 s
+// as before: 16 panes of the main stream, 64 of the sub stream, then the
+// main stream in small panes. That one has no aims and one window of 10 s a
+// side: two cores cannot decode 64 such streams at 25 fps, so its CPU,
+// rates, memory and threads are printed as they are, with each side that
+// fell below the stream's rate named. Exits non-zero when a pane or a
+// process of any case did not reach the state it is measured in (playing its
+// stream, reading frames), or, in the cases with aims, read at more than
+// 10 % from the stream's rate while measured in any window (not the same
+// work).
 //
 // The resident memory, heap and threads printed at each case are those of
 // the library's panes in a bare window of plain widgets, without aims: the
@@ -71,7 +89,11 @@
 
 namespace {
 
-constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up
+constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up, in one window
+// The cases with aims: each side measured in this many windows of so many
+// seconds, the sides taking turns (runCase()).
+constexpr int kAimWindows = 6;
+constexpr int kAimWindowSeconds = 3;
 constexpr int kLiveBenchWarmMs = 3000;
 constexpr int kStreamFps = 25; // both streams'
 using LivePanes::atStreamRate;
@@ -91,6 +113,7 @@ double heapInUseMb()
 struct PaneRun
 {
     double cpu = 0;            // CPU seconds a second, of the whole process
+    double secs = 0;           // measured
     std::vector<int> fps;      // per pane
     std::vector<double> first; // ms from the play request to the first picture
     double rssMb = 0;
@@ -103,7 +126,7 @@ struct PaneRun
 // size), in a window just that large.
 PaneRun runPanes(CServiceManager* svc, LivePanes::RtspCameras& cameras,
                  const std::vector<CHN_ID>& channels, const QString& url, int grid,
-                 const QSize& stream, const QSize& pane)
+                 const QSize& stream, const QSize& pane, int seconds)
 {
     PaneRun out;
     const int n = grid * grid;
@@ -172,8 +195,11 @@ PaneRun runPanes(CServiceManager* svc, LivePanes::RtspCameras& cameras,
         out.first.push_back(ms);
     PaneBench::wait(kLiveBenchWarmMs);
     const double cpu0 = PaneBench::cpuSeconds();
-    PaneBench::wait(kLiveBenchSeconds * 1000);
-    out.cpu = (PaneBench::cpuSeconds() - cpu0) / kLiveBenchSeconds;
+    QElapsedTimer clock;
+    clock.start();
+    PaneBench::wait(seconds * 1000);
+    out.secs = double(clock.elapsed()) / 1000.0;
+    out.cpu = (PaneBench::cpuSeconds() - cpu0) / out.secs;
     out.ok = true;
     for (int i = 0; i < n; ++i) {
         CStreamStatBean st;
@@ -196,18 +222,42 @@ PaneRun runPanes(CServiceManager* svc, LivePanes::RtspCameras& cameras,
 
 struct FfmpegRun
 {
-    double cpu = 0; // CPU seconds a second, all processes
+    double cpu = 0;  // CPU seconds a second, all processes
+    double secs = 0; // measured
     std::vector<double> fps;
     bool ok = false;
 };
 
+// The frame counts a process reported on its progress output, each with the
+// time it came: a process's rate is taken between two reports, not between a
+// window's edges, which fall up to half a second after a report (a sixth of
+// a short window's frames).
+struct Reports
+{
+    QByteArray pending;
+    std::vector<std::pair<qint64, qint64>> frames; // (ms on the run's clock, frame)
+
+    // The last report that had come at ms, or (-1, -1).
+    std::pair<qint64, qint64> at(qint64 ms) const
+    {
+        std::pair<qint64, qint64> last{-1, -1};
+        for (const auto& f : frames)
+            if (f.first <= ms)
+                last = f;
+        return last;
+    }
+};
+
 // count processes reading url on one thread each, scaling to pane and
-// converting to BGRA, or decoding only where pane is empty.
-FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
+// converting to BGRA, or decoding only where pane is empty, measured for
+// seconds.
+FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane, int seconds)
 {
     FfmpegRun out;
     std::vector<std::unique_ptr<QProcess>> procs;
-    std::vector<QByteArray> pending(static_cast<size_t>(count));
+    std::vector<Reports> reports(static_cast<size_t>(count));
+    QElapsedTimer clock;
+    clock.start();
     QStringList args = {QStringLiteral("-nostdin"),
                         QStringLiteral("-v"),
                         QStringLiteral("error"),
@@ -227,49 +277,49 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     args << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
     for (int i = 0; i < count; ++i) {
         auto p = std::make_unique<QProcess>();
+        QProcess* raw = p.get();
+        Reports* r = &reports[size_t(i)];
+        QObject::connect(raw, &QProcess::readyReadStandardOutput, raw, [raw, r, &clock] {
+            const qint64 f = PaneBench::progressFrame(*raw, r->pending);
+            if (f >= 0)
+                r->frames.emplace_back(clock.elapsed(), f);
+        });
         p->start(QStringLiteral("ffmpeg"), args);
         procs.push_back(std::move(p));
     }
     // Every process reading frames (on two cores they take their turns to
     // get through their stream's probe), then the warm-up.
-    std::vector<qint64> seen(static_cast<size_t>(count), -1);
     PaneBench::waitUntil(
         [&] {
-            bool all = true;
-            for (int i = 0; i < count; ++i) {
-                const qint64 f = PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]);
-                seen[size_t(i)] = std::max(seen[size_t(i)], f);
-                all = all && seen[size_t(i)] > 0;
-            }
-            return all;
+            for (const Reports& r : reports)
+                if (r.frames.empty() || r.frames.back().second <= 0)
+                    return false;
+            return true;
         },
         30000);
     PaneBench::wait(kLiveBenchWarmMs);
     std::vector<double> cpu0(static_cast<size_t>(count));
-    std::vector<qint64> frame0(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         cpu0[size_t(i)] = PaneBench::processCpu(procs[size_t(i)]->processId());
-        frame0[size_t(i)] = std::max(
-            seen[size_t(i)], PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]));
-    }
-    QElapsedTimer clock;
-    clock.start();
-    PaneBench::wait(kLiveBenchSeconds * 1000);
-    const double secs = double(clock.elapsed()) / 1000.0;
+    const qint64 from = clock.elapsed();
+    PaneBench::wait(seconds * 1000);
+    const qint64 to = clock.elapsed();
+    out.secs = double(to - from) / 1000.0;
     out.ok = true;
     for (int i = 0; i < count; ++i) {
         QProcess& p = *procs[size_t(i)];
         out.cpu += PaneBench::processCpu(p.processId()) - cpu0[size_t(i)];
-        const qint64 f = std::max(frame0[size_t(i)],
-                                  PaneBench::progressFrame(p, pending[size_t(i)]));
-        out.fps.push_back(f > frame0[size_t(i)] && frame0[size_t(i)] >= 0
-                              ? double(f - frame0[size_t(i)]) / secs
+        const auto f0 = reports[size_t(i)].at(from);
+        const auto f1 = reports[size_t(i)].at(to);
+        out.fps.push_back(f0.second >= 0 && f1.first > f0.first
+                              ? double(f1.second - f0.second) * 1000.0 / double(f1.first - f0.first)
                               : 0);
         if (p.state() != QProcess::Running || out.fps.back() <= 0)
             out.ok = false;
     }
-    out.cpu /= secs;
+    out.cpu /= out.secs;
     for (auto& p : procs) {
+        p->disconnect();
         p->kill();
         p->waitForFinished(5000);
     }
@@ -281,6 +331,68 @@ template<class T> std::pair<T, T> spread(const std::vector<T>& v)
     if (v.empty())
         return {T(), T()};
     return {*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
+}
+
+// One case measured on its three sides in windows: the panes, the
+// processes doing their work and those decoding only, each started afresh for
+// each window, one side after the other and in the order reversed every other
+// window (panes first, then last), so that a load on the machine that comes,
+// goes or grows through the case falls on every side alike rather than on
+// whichever ran in its own stretch. Each side's figure is its CPU summed over
+// its windows, divided by their seconds summed.
+struct Case
+{
+    // The rates of every window; the starts, memory and threads of the
+    // panes' first window (the first play of the case, as a user's).
+    PaneRun panes;
+    FfmpegRun same;
+    FfmpegRun decode;
+    struct Window
+    {
+        double panes, same, decode; // CPU seconds a second
+    };
+    std::vector<Window> windows;
+};
+
+Case runCase(CServiceManager* svc, LivePanes::RtspCameras& cameras,
+             const std::vector<CHN_ID>& channels, const QString& url, int grid, const QSize& stream,
+             const QSize& pane, int windows, int seconds)
+{
+    Case c;
+    const int n = grid * grid;
+    const auto add = [](auto& sum, const auto& one, bool first) {
+        if (first) {
+            sum = one;
+            sum.cpu *= one.secs;
+            return;
+        }
+        sum.cpu += one.cpu * one.secs;
+        sum.secs += one.secs;
+        sum.fps.insert(sum.fps.end(), one.fps.begin(), one.fps.end());
+        sum.ok = sum.ok && one.ok;
+    };
+    for (int k = 0; k < windows; ++k) {
+        PaneRun p;
+        FfmpegRun same;
+        FfmpegRun decode;
+        if (k % 2 == 0) {
+            p = runPanes(svc, cameras, channels, url, grid, stream, pane, seconds);
+            same = runFfmpeg(n, url, pane, seconds);
+            decode = runFfmpeg(n, url, QSize(), seconds);
+        } else {
+            decode = runFfmpeg(n, url, QSize(), seconds);
+            same = runFfmpeg(n, url, pane, seconds);
+            p = runPanes(svc, cameras, channels, url, grid, stream, pane, seconds);
+        }
+        c.windows.push_back({p.cpu, same.cpu, decode.cpu});
+        add(c.panes, p, k == 0);
+        add(c.same, same, k == 0);
+        add(c.decode, decode, k == 0);
+    }
+    for (auto* side : {&c.same, &c.decode})
+        side->cpu = side->secs > 0 ? side->cpu / side->secs : 0;
+    c.panes.cpu = c.panes.secs > 0 ? c.panes.cpu / c.panes.secs : 0;
+    return c;
 }
 
 double percentile95(std::vector<double> v)
@@ -353,23 +465,28 @@ int main(int argc, char** argv)
                 residentMb(), heapInUseMb(), int(statusFigure("Threads")));
     const QSize hdSize(1920, 1080), sdSize(640, 360);
     const QSize bigPane(480, 270), smallPane(240, 135), mainPane(203, 115);
-    const PaneRun big = runPanes(svc, cameras, channels, hd, 4, hdSize, bigPane);
-    const PaneRun small = runPanes(svc, cameras, channels, sd, 8, sdSize, smallPane);
-    // A main stream in small panes last, so that the memory and threads of
-    // the cases with aims are what they were without it.
-    const PaneRun main64 = runPanes(svc, cameras, channels, hd, 8, hdSize, mainPane);
-    const FfmpegRun bigFf = runFfmpeg(16, hd, bigPane);
-    const FfmpegRun smallFf = runFfmpeg(64, sd, smallPane);
-    const FfmpegRun bigDecode = runFfmpeg(16, hd, QSize());
-    const FfmpegRun smallDecode = runFfmpeg(64, sd, QSize());
-    const FfmpegRun mainFf = runFfmpeg(64, hd, mainPane);
-    const FfmpegRun mainDecode = runFfmpeg(64, hd, QSize());
+    // Each case's first play alone, one after the other as before any FFmpeg
+    // process has run beside this one: the first pictures, memory and
+    // threads of the cases with aims, and the main stream in small panes
+    // last, so that those are what they were without it.
+    const PaneRun big = runPanes(svc, cameras, channels, hd, 4, hdSize, bigPane, kLiveBenchSeconds);
+    const PaneRun small = runPanes(svc, cameras, channels, sd, 8, sdSize, smallPane,
+                                   kLiveBenchSeconds);
+    const Case mainCase = runCase(svc, cameras, channels, hd, 8, hdSize, mainPane, 1,
+                                  kLiveBenchSeconds);
+    const PaneRun& main64 = mainCase.panes;
+    const Case bigCase = runCase(svc, cameras, channels, hd, 4, hdSize, bigPane, kAimWindows,
+                                 kAimWindowSeconds);
+    const Case smallCase = runCase(svc, cameras, channels, sd, 8, sdSize, smallPane, kAimWindows,
+                                   kAimWindowSeconds);
 
     // With aims, a side off the stream's rate is not the same work and fails
     // the run; without (more than the cores can decode), the rates are the
     // figure and each side that fell behind is named.
-    const auto report = [](const char* what, const PaneRun& p, const FfmpegRun& f,
-                           const FfmpegRun& d, bool aims) {
+    const auto report = [](const char* what, const Case& c, bool aims) {
+        const PaneRun& p = c.panes;
+        const FfmpegRun& f = c.same;
+        const FfmpegRun& d = c.decode;
         const auto pf = spread(p.fps);
         const auto ff = spread(f.fps);
         const auto df = spread(d.fps);
@@ -377,6 +494,24 @@ int main(int argc, char** argv)
                     "%.1f%% (at %.1f to %.1f fps), decoding only %.1f%% (at %.1f to %.1f fps)\n",
                     what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second,
                     d.cpu * 100, df.first, df.second);
+        if (c.windows.size() > 1) {
+            std::vector<double> sameRatio;
+            std::vector<double> decodeRatio;
+            for (size_t k = 0; k < c.windows.size(); ++k) {
+                const Case::Window& w = c.windows[k];
+                sameRatio.push_back(w.same > 0 ? w.panes / w.same : -1.0);
+                decodeRatio.push_back(w.decode > 0 ? w.panes / w.decode : -1.0);
+                std::printf("  window %zu (%s): client %.1f%%, FFmpeg's processes %.1f%%, "
+                            "decoding only %.1f%%: %.2f x and %.2f x\n",
+                            k + 1, k % 2 == 0 ? "panes first" : "panes last", w.panes * 100,
+                            w.same * 100, w.decode * 100, sameRatio.back(), decodeRatio.back());
+            }
+            const auto sr = spread(sameRatio);
+            const auto dr = spread(decodeRatio);
+            std::printf("  the windows' spread: %.2f to %.2f x the processes doing the same, "
+                        "%.2f to %.2f x those decoding only\n",
+                        sr.first, sr.second, dr.first, dr.second);
+        }
         if (!aims) {
             std::printf("  times FFmpeg's processes doing the same %.2f x, decoding only %.2f x "
                         "(no aim)\n",
@@ -402,12 +537,11 @@ int main(int argc, char** argv)
                         kStreamFps);
         return rates;
     };
-    const bool bigRates = report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf,
-                                 bigDecode, true);
-    const bool smallRates = report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small,
-                                   smallFf, smallDecode, true);
-    report("64 panes of 1920x1080 H.264 at 25 fps, 203x115 each", main64, mainFf, mainDecode,
-           false);
+    const bool bigRates = report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", bigCase,
+                                 true);
+    const bool smallRates = report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", smallCase,
+                                   true);
+    report("64 panes of 1920x1080 H.264 at 25 fps, 203x115 each", mainCase, false);
     // The bare window's: the client's, with their aims, are bench_live_page's.
     std::printf("the library's panes in a bare window, no aims: at 16 panes of 1920x1080 %.1f MB "
                 "resident, %.1f MB heap in use, %d threads; at 64 of 640x360 %.1f MB resident, "
@@ -434,11 +568,18 @@ int main(int argc, char** argv)
     CServiceManager::DelInstance();
     server.kill();
     server.waitForFinished(5000);
-    if (!big.ok || !small.ok || !main64.ok || !bigFf.ok || !smallFf.ok || !bigDecode.ok
-        || !smallDecode.ok || !mainFf.ok || !mainDecode.ok) {
+    const FfmpegRun& bigFf = bigCase.same;
+    const FfmpegRun& smallFf = smallCase.same;
+    const FfmpegRun& mainFf = mainCase.same;
+    const FfmpegRun& bigDecode = bigCase.decode;
+    const FfmpegRun& smallDecode = smallCase.decode;
+    const FfmpegRun& mainDecode = mainCase.decode;
+    if (!big.ok || !small.ok || !bigCase.panes.ok || !smallCase.panes.ok || !main64.ok || !bigFf.ok
+        || !smallFf.ok || !bigDecode.ok || !smallDecode.ok || !mainFf.ok || !mainDecode.ok) {
         std::fprintf(
             stderr, "not every pane played and not every FFmpeg process read: %s%s%s%s%s%s%s%s%s\n",
-            big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ",
+            big.ok && bigCase.panes.ok ? "" : "16 panes ",
+            small.ok && smallCase.panes.ok ? "" : "64 panes ",
             main64.ok ? "" : "64 panes of 1920x1080 ", bigFf.ok ? "" : "16 processes ",
             smallFf.ok ? "" : "64 processes ", bigDecode.ok ? "" : "16 decoding processes ",
             smallDecode.ok ? "" : "64 decoding processes ",
