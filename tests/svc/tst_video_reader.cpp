@@ -2,9 +2,11 @@
 // for later pictures once nobody holds them, never while a pane, another
 // thread or a list still holds one, and a picture outlives its reader. A
 // picture converted while it is decoded holds what converting it afterwards
-// gives, and memory given up is not written.
+// gives, and memory given up is not written. A live stream's packet buffers
+// come back to what the stream holds lately after a burst.
 
 #include "media/ffmpeg_lib.h"
+#include "media/picture_assembly.h"
 #include "media/video_file.h"
 #include "test_env.h"
 
@@ -12,10 +14,13 @@
 #include <QtTest>
 
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,7 @@ private slots:
     void pushedPicturesConvertedWhileDecoded_data();
     void pushedPicturesConvertedWhileDecoded();
     void anIndexedFileReadsAsItsFragments();
+    void aPacketPoolKeepsWhatItsStreamHoldsLately();
 
 private:
     QString m_file;
@@ -718,6 +724,46 @@ void VideoReaderTest::anIndexedFileReadsAsItsFragments()
     QVERIFY(same(100)); // on to the end of both: 3.0 to 3.9
     QCOMPARE(pictures, before + 10);
     QVERIFY(!whole.decode(at));
+}
+
+// A stream whose decoding fell behind for a moment (many panes starting on
+// few cores) queued dozens of packets at once: once it keeps up again, its
+// pool keeps what it holds now rather than what the burst held, and a buffer
+// still held when the stream goes stays whole until it is let go.
+void VideoReaderTest::aPacketPoolKeepsWhatItsStreamHoldsLately()
+{
+    using svc::media::ffmpeg;
+    using svc::media::reader_parts::PacketBuffers;
+    const int before = PacketBuffers::buffers();
+    auto buffers = std::make_unique<PacketBuffers>();
+    std::vector<AVBufferRef*> queued;
+    for (int i = 0; i < 40; ++i) {
+        queued.push_back(buffers->get(6000));
+        QVERIFY(queued.back());
+        QVERIFY(queued.back()->size >= 6000);
+    }
+    for (AVBufferRef*& b : queued)
+        ffmpeg().av_buffer_unref(&b);
+    QCOMPARE(PacketBuffers::buffers() - before, 40);
+    // Decoded in time again: each packet let go before the next, small ones
+    // (no buffer of the pool's) between them.
+    for (int i = 0; i < 600; ++i) {
+        AVBufferRef* b = buffers->get(6000);
+        QVERIFY(b);
+        ffmpeg().av_buffer_unref(&b);
+        buffers->passed();
+    }
+    QVERIFY2(PacketBuffers::buffers() - before <= 2,
+             qPrintable(QString::number(PacketBuffers::buffers() - before)));
+    // Held while its stream ends: its memory stays its own, then goes.
+    AVBufferRef* held = buffers->get(100000);
+    QVERIFY(held);
+    std::memset(held->data, 0x5a, size_t(held->size));
+    buffers.reset();
+    QCOMPARE(PacketBuffers::buffers() - before, 1);
+    QCOMPARE(held->data[held->size - 1], uint8_t(0x5a));
+    ffmpeg().av_buffer_unref(&held);
+    QCOMPARE(PacketBuffers::buffers(), before);
 }
 
 HALVERN_TEST_MAIN(VideoReaderTest)

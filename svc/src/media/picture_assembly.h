@@ -17,25 +17,31 @@ namespace reader_parts {
 // key frame has come, its packets are written into the same buffers over
 // and over. Sized to the packet rather than to the largest: the second of
 // packets a stream keeps for its recordings (from the last key frame on)
-// holds small ones mostly.
+// holds small ones mostly. A pool keeps what its stream held at once over
+// the last few hundred packets, not the most it ever held: a stream whose
+// decoding fell behind for a moment (64 panes starting together on two
+// cores) queues dozens of packets, and a pool that kept them all would hold
+// them for as long as the stream plays.
 struct PacketBuffers
 {
     static constexpr int kSmallest = 11;
     static constexpr int kSizes = 14;
-    AVBufferPool* pools[kSizes] = {};
+    struct Pool;
+    Pool* pools[kSizes] = {};
+    int packets = 0; // since the pools last looked at what their stream holds
 
     PacketBuffers() = default;
     PacketBuffers(const PacketBuffers&) = delete;
     PacketBuffers& operator=(const PacketBuffers&) = delete;
-    ~PacketBuffers()
-    {
-        for (AVBufferPool*& pool : pools)
-            if (pool)
-                ffmpeg().av_buffer_pool_uninit(&pool); // freed once its buffers are back
-    }
+    ~PacketBuffers(); // each pool goes once its buffers are back
     // A buffer of at least bytes (its size: the buffer's own); null when
     // out of memory or larger than the largest size.
     AVBufferRef* get(int bytes);
+    // A packet of the stream too small for a pool's buffer, counted with
+    // those that take one.
+    void passed();
+    // Buffers of every stream's pools, handed out or kept.
+    static int buffers();
 };
 
 // Whether a picture of H.264 or H.265 in the start-code form is one the

@@ -362,10 +362,12 @@ void RtspSession::onRtp(int channel, const uint8_t* data, size_t size)
 bool RtspSession::packetFor(size_t size)
 {
     constexpr size_t kPooledFrom = 1024 - AV_INPUT_BUFFER_PADDING_SIZE;
-    if (size < kPooledFrom || size > size_t(INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE))
-        return ffmpeg().av_new_packet(m_packet, int(size)) == 0;
     if (!m_buffers)
         m_buffers = std::make_unique<reader_parts::PacketBuffers>();
+    if (size < kPooledFrom || size > size_t(INT_MAX - AV_INPUT_BUFFER_PADDING_SIZE)) {
+        m_buffers->passed();
+        return ffmpeg().av_new_packet(m_packet, int(size)) == 0;
+    }
     AVBufferRef* buf = m_buffers->get(int(size) + AV_INPUT_BUFFER_PADDING_SIZE);
     if (!buf)
         return ffmpeg().av_new_packet(m_packet, int(size)) == 0;

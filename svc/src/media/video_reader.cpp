@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "media/av_io.h"
+#include "media/heap_return.h"
 #include "media/picture_assembly.h"
 #include "media/planar_scaler.h"
 #include "svc_errors.h"
@@ -15,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -637,16 +639,175 @@ bool splitUnits(const uint8_t* p, int size, Units& units)
 
 namespace reader_parts {
 
+namespace {
+
+std::atomic<int> g_packetBuffers{0};
+// Bytes the pools gave back since the heap was last asked to return them.
+std::atomic<size_t> g_packetBytesFreed{0};
+constexpr size_t kPacketBytesReturned = 1 << 20;
+
+// Packets of a stream between two looks at what it holds, and the looks a
+// pool keeps for: some ten seconds of pictures.
+constexpr int kPacketsALook = 64;
+constexpr int kPacketLooksKept = 4;
+
+} // namespace
+
+struct PacketBuffers::Pool
+{
+    explicit Pool(size_t size)
+        : bytes(size)
+    {}
+
+    const size_t bytes;
+    std::mutex mutex;
+    std::vector<uint8_t*> spare;
+    int held = 0;                     // handed out and not back
+    int heldMost = 0;                 // since the last look
+    int looks[kPacketLooksKept] = {}; // held at most between the looks before
+    bool closed = false;
+
+    // Handed out and kept at most: what the stream held lately, and one
+    // more for a picture a little late.
+    int keptMost() const
+    {
+        int most = heldMost;
+        for (const int l : looks)
+            most = std::max(most, l);
+        return most + 1;
+    }
+
+    // Frees what is kept beyond what the stream held lately; the bytes freed.
+    size_t look()
+    {
+        std::vector<uint8_t*> extra;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            std::copy_backward(looks, looks + kPacketLooksKept - 1, looks + kPacketLooksKept);
+            looks[0] = heldMost;
+            heldMost = held;
+            while (!spare.empty() && held + int(spare.size()) > keptMost()) {
+                extra.push_back(spare.back());
+                spare.pop_back();
+            }
+        }
+        for (uint8_t* b : extra)
+            freeBuffer(b);
+        return extra.size() * bytes;
+    }
+
+    AVBufferRef* get()
+    {
+        uint8_t* data = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!spare.empty()) {
+                data = spare.back();
+                spare.pop_back();
+            }
+            ++held;
+            heldMost = std::max(heldMost, held);
+        }
+        if (!data) {
+            data = static_cast<uint8_t*>(ffmpeg().av_malloc(bytes));
+            if (!data) {
+                std::lock_guard<std::mutex> lock(mutex);
+                --held;
+                return nullptr;
+            }
+            ++g_packetBuffers;
+        }
+        AVBufferRef* buf = ffmpeg().av_buffer_create(data, int(bytes), &Pool::giveBack, this, 0);
+        if (!buf)
+            giveBack(this, data);
+        return buf;
+    }
+
+    // A buffer's last reference went, on whichever thread let it go.
+    static void giveBack(void* opaque, uint8_t* data)
+    {
+        auto* pool = static_cast<Pool*>(opaque);
+        bool kept = false;
+        bool last = false;
+        {
+            std::lock_guard<std::mutex> lock(pool->mutex);
+            --pool->held;
+            if (!pool->closed && pool->held + int(pool->spare.size()) < pool->keptMost()) {
+                pool->spare.push_back(data);
+                kept = true;
+            }
+            last = pool->closed && pool->held == 0;
+        }
+        if (!kept)
+            freeBuffer(data);
+        if (last)
+            delete pool;
+    }
+
+    void close()
+    {
+        std::vector<uint8_t*> dropped;
+        bool last = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed = true;
+            dropped.swap(spare);
+            last = held == 0;
+        }
+        for (uint8_t* b : dropped)
+            freeBuffer(b);
+        if (last)
+            delete this;
+    }
+
+    static void freeBuffer(uint8_t* data)
+    {
+        ffmpeg().av_free(data);
+        --g_packetBuffers;
+    }
+};
+
+PacketBuffers::~PacketBuffers()
+{
+    for (Pool* pool : pools)
+        if (pool)
+            pool->close();
+}
+
+int PacketBuffers::buffers()
+{
+    return g_packetBuffers;
+}
+
+void PacketBuffers::passed()
+{
+    if (++packets < kPacketsALook)
+        return;
+    packets = 0;
+    size_t freed = 0;
+    for (Pool* pool : pools)
+        if (pool)
+            freed += pool->look();
+    // Blocks of a packet's size among the heap's others: the system has
+    // their pages back only when the heap is asked to return what it holds
+    // free.
+    if (freed && (g_packetBytesFreed += freed) >= kPacketBytesReturned) {
+        g_packetBytesFreed = 0;
+        returnFreedHeapSoon();
+    }
+}
+
 AVBufferRef* PacketBuffers::get(int bytes)
 {
+    passed();
     int k = 0;
     while (k < kSizes && (1 << (kSmallest + k)) < bytes)
         ++k;
     if (k == kSizes)
         return nullptr;
     if (!pools[k])
-        pools[k] = ffmpeg().av_buffer_pool_init(size_t(1) << (kSmallest + k), nullptr);
-    return pools[k] ? ffmpeg().av_buffer_pool_get(pools[k]) : nullptr;
+        pools[k] = new (std::nothrow) Pool(size_t(1) << (kSmallest + k));
+    return pools[k] ? pools[k]->get() : nullptr;
 }
 
 bool PictureAssembly::add(AVCodecID codec, const AVPacket* piece, const AVRational& timeBase)
