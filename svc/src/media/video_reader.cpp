@@ -71,9 +71,13 @@ struct ReaderPictureBuffers
     }
 };
 
-// The memory of a live stream's decoded pictures, kept with its pane's
-// reader rather than in FFmpeg's own pools, which keep every picture their
-// decoder ever held at once until it is closed. Each picture is one block,
+// The memory of a reader's decoded pictures, kept with the reader rather
+// than in FFmpeg's own pools, which keep every picture their decoder ever
+// held at once until it is closed (a live pane's decoder is never closed)
+// and give each plane of a picture a buffer of its own: every reference to
+// the picture the decoder and the pane take is then one reference to count
+// and allocate, not one a plane, and its making takes no pool's lock a
+// plane (a player makes 25 pictures a second). Each picture is one block,
 // handed back by whichever thread lets its last reference go (a snapshot,
 // the pane's newest picture), and kept for the next only while the pool
 // holds no more than the stream needs: its reference pictures, those it
@@ -90,11 +94,12 @@ struct DecoderPictures
     int most = 0;    // blocks kept at most, from the stream; 0: unknown
     int largest = 0; // held and spare at most since the pool was made
     bool closed = false;
+    bool live = false; // a live stream's: its blocks are counted in `blocks`
 
-    // Blocks of every pool, handed out or spare.
+    // Blocks of every live stream's pool, handed out or spare.
     static std::atomic<int> blocks;
-    // A block's size before its first byte, for its return; the pictures
-    // start on a cache line after it.
+    // A block's size before its first byte, for its return, and whether it
+    // is counted; the pictures start on a cache line after it.
     static constexpr size_t kHeader = 64;
     static constexpr size_t kAlign = 64;
 
@@ -125,8 +130,9 @@ static int picturesNeeded(const AVCodecContext* c)
 
 void DecoderPictures::freeBlock(uint8_t* block)
 {
+    if (block[sizeof(size_t)])
+        --blocks;
     std::free(block);
-    --blocks;
 }
 
 uint8_t* DecoderPictures::take(size_t size, int kept)
@@ -161,7 +167,9 @@ uint8_t* DecoderPictures::take(size_t size, int kept)
     }
     std::memset(block, 0, size);
     std::memcpy(block, &size, sizeof size);
-    ++blocks;
+    block[sizeof size] = live ? 1 : 0;
+    if (live)
+        ++blocks;
     return block;
 }
 
@@ -952,7 +960,7 @@ struct VideoReader::Impl
     AVPacket* pending = nullptr;
     RowsAsDecoded rows;
     std::unique_ptr<IndexedSamples> samples; // a recorded MP4's, read from its index
-    // A live stream's decoded pictures' memory (the decoder's opaque).
+    // The decoded pictures' memory (the decoder's opaque).
     DecoderPictures* pictures = nullptr;
 
     // The decoded picture scaled to ow x oh and converted into bits.
@@ -1073,12 +1081,12 @@ int VideoReader::Impl::openDecoder(bool needSize)
     dec->thread_count = 1;
     // A later picture may announce another size than the first.
     dec->max_pixels = kMaxPicturePixels;
-    if (live) {
+    if (live)
         dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
-        pictures = new DecoderPictures;
-        dec->opaque = this;
-        dec->get_buffer2 = &Impl::getPicture;
-    }
+    pictures = new DecoderPictures;
+    pictures->live = live;
+    dec->opaque = this;
+    dec->get_buffer2 = &Impl::getPicture;
     // H.264 pictures hand their rows out as they are decoded, for the
     // picture converted while it is decoded.
     if (codec->id == AV_CODEC_ID_H264) {
@@ -1334,7 +1342,7 @@ void VideoReader::decoderPictures(int& largest, int& needed) const
 {
     largest = 0;
     needed = 0;
-    if (!d->pictures || !d->dec)
+    if (!d->pictures || !d->dec || !d->live)
         return;
     {
         std::lock_guard<std::mutex> lock(d->pictures->mutex);
