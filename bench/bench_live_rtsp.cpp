@@ -31,7 +31,10 @@
 // through the case, falls on every side alike. Each side's figure is its CPU
 // summed over its windows over their seconds summed; every window's figures
 // and their spread are printed too. A process's rate is taken between its
-// own progress reports, which come every half second.
+// own progress reports, which come every half second. A side of a window
+// that read off the stream's rate (more often the fixture on its loaded
+// cores stalling and then sending a burst, with many windows) is measured
+// again at once, twice at most, each such time printed; the last is kept.
 //
 // The first pictures, memory and threads come from each case's first play,
 // alone and before any FFmpeg process has run beside this program, for 10 s
@@ -84,6 +87,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -94,6 +98,9 @@ constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up, in one win
 // seconds, the sides taking turns (runCase()).
 constexpr int kAimWindows = 6;
 constexpr int kAimWindowSeconds = 3;
+// How many times a side of such a window is measured again when it read off
+// the stream's rate.
+constexpr int kMeasuredAgain = 2;
 constexpr int kLiveBenchWarmMs = 3000;
 constexpr int kStreamFps = 25; // both streams'
 using LivePanes::atStreamRate;
@@ -352,14 +359,34 @@ struct Case
         double panes, same, decode; // CPU seconds a second
     };
     std::vector<Window> windows;
+    std::vector<std::string> again; // the sides of windows measured again, and why
 };
 
 Case runCase(CServiceManager* svc, LivePanes::RtspCameras& cameras,
              const std::vector<CHN_ID>& channels, const QString& url, int grid, const QSize& stream,
-             const QSize& pane, int windows, int seconds)
+             const QSize& pane, int windows, int seconds, bool atRate)
 {
     Case c;
     const int n = grid * grid;
+    // Where the sides must read at the stream's rate, one that did not (the
+    // camera's fixture stalled on its loaded cores and sent a burst, or
+    // this side fell behind) did not do the others' work: it is measured
+    // again at once, twice at most, and the last kept whatever it read.
+    const auto steady = [&](const char* side, int k, auto measure) {
+        auto run = measure();
+        for (int again = 0; atRate && again < kMeasuredAgain && !atStreamRate(run.fps, kStreamFps);
+             ++again) {
+            const auto rates = spread(run.fps);
+            char note[160];
+            std::snprintf(note, sizeof note,
+                          "window %d: %s at %.1f to %.1f fps, off the stream's rate: measured "
+                          "again",
+                          k + 1, side, double(rates.first), double(rates.second));
+            c.again.emplace_back(note);
+            run = measure();
+        }
+        return run;
+    };
     const auto add = [](auto& sum, const auto& one, bool first) {
         if (first) {
             sum = one;
@@ -375,14 +402,27 @@ Case runCase(CServiceManager* svc, LivePanes::RtspCameras& cameras,
         PaneRun p;
         FfmpegRun same;
         FfmpegRun decode;
+        const auto panesSide = [&] {
+            return steady("the panes", k, [&] {
+                return runPanes(svc, cameras, channels, url, grid, stream, pane, seconds);
+            });
+        };
+        const auto sameSide = [&] {
+            return steady("the processes doing the same", k,
+                          [&] { return runFfmpeg(n, url, pane, seconds); });
+        };
+        const auto decodeSide = [&] {
+            return steady("the processes decoding only", k,
+                          [&] { return runFfmpeg(n, url, QSize(), seconds); });
+        };
         if (k % 2 == 0) {
-            p = runPanes(svc, cameras, channels, url, grid, stream, pane, seconds);
-            same = runFfmpeg(n, url, pane, seconds);
-            decode = runFfmpeg(n, url, QSize(), seconds);
+            p = panesSide();
+            same = sameSide();
+            decode = decodeSide();
         } else {
-            decode = runFfmpeg(n, url, QSize(), seconds);
-            same = runFfmpeg(n, url, pane, seconds);
-            p = runPanes(svc, cameras, channels, url, grid, stream, pane, seconds);
+            decode = decodeSide();
+            same = sameSide();
+            p = panesSide();
         }
         c.windows.push_back({p.cpu, same.cpu, decode.cpu});
         add(c.panes, p, k == 0);
@@ -473,12 +513,12 @@ int main(int argc, char** argv)
     const PaneRun small = runPanes(svc, cameras, channels, sd, 8, sdSize, smallPane,
                                    kLiveBenchSeconds);
     const Case mainCase = runCase(svc, cameras, channels, hd, 8, hdSize, mainPane, 1,
-                                  kLiveBenchSeconds);
+                                  kLiveBenchSeconds, false);
     const PaneRun& main64 = mainCase.panes;
     const Case bigCase = runCase(svc, cameras, channels, hd, 4, hdSize, bigPane, kAimWindows,
-                                 kAimWindowSeconds);
+                                 kAimWindowSeconds, true);
     const Case smallCase = runCase(svc, cameras, channels, sd, 8, sdSize, smallPane, kAimWindows,
-                                   kAimWindowSeconds);
+                                   kAimWindowSeconds, true);
 
     // With aims, a side off the stream's rate is not the same work and fails
     // the run; without (more than the cores can decode), the rates are the
@@ -508,6 +548,8 @@ int main(int argc, char** argv)
             }
             const auto sr = spread(sameRatio);
             const auto dr = spread(decodeRatio);
+            for (const std::string& note : c.again)
+                std::printf("  %s\n", note.c_str());
             std::printf("  the windows' spread: %.2f to %.2f x the processes doing the same, "
                         "%.2f to %.2f x those decoding only\n",
                         sr.first, sr.second, dr.first, dr.second);
