@@ -9,3 +9,12 @@
 
 // Call in main() before the application object is made.
 void UseRasterWindowsOnly();
+
+class QWidget;
+
+// A top-level window hidden for long stretches (the login dialog and its
+// progress through a whole session) gives back the picture of it that its
+// surface keeps while hidden: on X, memory shared with the server the size
+// of the whole window. Shown again, it gets a surface of its size and is
+// painted whole. From the call on, at each hide.
+void ReleaseSurfaceWhenHidden(QWidget* window);

@@ -5,6 +5,7 @@
 #include "common/ini_store.h"
 #include "common/module_paths.h"
 #include "common/service.h"
+#include "common/window_surfaces.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
@@ -192,6 +193,9 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     m_pWorkThread = new QThread;
     m_pProgress = new LoginProgress(this);
     m_pProgress->hide();
+    // Both are hidden for the whole session once it has begun.
+    ReleaseSurfaceWhenHidden(this);
+    ReleaseSurfaceWhenHidden(m_pProgress);
     m_pBackground = new CSwitchUserBackgroud;
     connect(this, &LoginDlg::sig_initSvc, m_pBackground, &CSwitchUserBackgroud::OnSwitchInitSvc,
             Qt::QueuedConnection);

@@ -30,6 +30,7 @@
 #include "when_open.h"
 #include "widgets/custom_check.h"
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
@@ -427,6 +428,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->MainWindow()->isVisible(), kLoginWaitMs);
         QCOMPARE(catcher.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(manager()->SessionGetLoginStatus(), 0);
+    }
+
+    // Hidden through the session, the dialog and its progress keep no
+    // picture of themselves (a surface of a pixel); shown again for a lost session, the dialog's
+    // surface is its size again and holds what it paints.
+    void dialogHiddenThroughTheSessionKeepsNoSurface()
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QTRY_COMPARE(dlg->backingStore()->size(), dlg->size());
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->backingStore()->size(), QSize(1, 1));
+        auto* progress = dlg->findChild<LoginProgress*>();
+        QVERIFY(progress && progress->backingStore() && !progress->isVisible());
+        QCOMPARE(progress->backingStore()->size(), QSize(1, 1));
+
+        HalvernTest::MessageAnswerer catcher;
+        HalvernTest::deliverEvent(dlg, CEventBean(SvcEvent::SESSION_LOST, 3, 0, -1));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), kLoginWaitMs);
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QTRY_COMPARE(dlg->backingStore()->size(), dlg->size());
+        auto* shown = dynamic_cast<QImage*>(dlg->backingStore()->paintDevice());
+        QVERIFY(shown);
+        const QImage drawn = dlg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage onScreen = shown->convertToFormat(QImage::Format_RGB32);
+        for (const char* name : {"btnLogin", "lineEdit_UserName"}) {
+            auto* w = child<QWidget>(dlg, name);
+            const QPoint at = w->mapTo(dlg, QPoint(w->width() / 2, w->height() / 4));
+            QCOMPARE(onScreen.pixel(at), drawn.pixel(at));
+        }
     }
 
     void sessionLossStopsFloatingVideoAndClosesOtherWindows()
