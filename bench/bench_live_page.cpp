@@ -27,7 +27,9 @@
 // not in a fresh one: an operator's client goes from layout to layout, and
 // what the 16 large panes leave behind (a heap that keeps what they freed,
 // pools and caches sized for their pictures) is memory the control room
-// pays at 64 panes too, and a fresh process would hide it.
+// pays at 64 panes too, and a fresh process would hide it. (Tried by hand,
+// a fresh process's 64 panes held about as much: what the 16 leave is not
+// where the figure comes from.)
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_page [rtsp]
 //
