@@ -5,7 +5,8 @@
 // notification the responders logged as sent to a subscription became one
 // alarm record (the store's count against the sum of the responders' logs),
 // the lateness of a 10 ms GUI timer over the flood, and the resident memory
-// growth after the first 10 s (flat: what grows is the store's cache alone).
+// growth from 10 s into the flood to its end (flat: what grows is the store's
+// cache alone), taken before the bench counts the store itself.
 //
 //   bench_onvif_events [cameras] [changes a second] [seconds]   default 64 20 60
 //
@@ -234,12 +235,17 @@ int main(int argc, char** argv)
     // timer stops before the bench's own tallies and store counts below.
     BenchClient::settle(2000);
     probe.stopAndPrint(50);
+    // Before the bench's own count of the store below: the store reads its
+    // file through a mapping, so a count of the whole alarm table brings the
+    // table's pages into this process (some 25 MB of the system's file cache
+    // after the flood), which is the bench's tally, not what the client holds.
+    const double memoryAtEnd = BenchClient::residentMb();
+    const double filesAtEnd = BenchClient::statusMb("RssFile");
     int sent = 0;
     for (Camera& c : cams)
         sent += c.count(QStringLiteral("Notify"));
     BenchClient::waitFor([&] { return storedAlarms() - storedBefore >= unsigned(sent); }, 30000);
     BenchClient::settle(2000);
-    const double memoryAtEnd = BenchClient::residentMb();
     const int stored = int(storedAlarms() - storedBefore);
     int subscriptions = 0;
     for (Camera& c : cams)
@@ -249,6 +255,9 @@ int main(int argc, char** argv)
     std::printf("  %-44s %9d\n", "subscriptions made (one a camera: no drop)", subscriptions);
     printAim("alarm records missing or repeated", std::abs(stored - sent), "", 0);
     printAim("resident memory growth after the first 10 s", memoryAtEnd - memoryAt10s, "MB", 16);
+    std::printf("  %-44s %9.1f MB (of which the store's file pages %+.1f MB)\n",
+                "resident after the bench's count of the store", BenchClient::residentMb(),
+                BenchClient::statusMb("RssFile") - filesAtEnd);
     BenchClient::logOut();
     for (Camera& c : cams)
         c.process->kill();
