@@ -41,6 +41,7 @@
 #include "live/live_form.h"
 #include "live_panes.h"
 #include "pane_bench_util.h"
+#include "site_ini.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 
@@ -274,23 +275,8 @@ int main(int argc, char** argv)
     const QString dataDir = data.path() + QLatin1Char('/');
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
     qputenv("HALVERN_ADMIN_PASSWORD", kLivePagePassword);
-    {
-        QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Site"));
-        ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), kLivePagePanes);
-        ini.setValue(QStringLiteral("OfflineCameras"), QString());
-        // The site's own traffic off: what the panes hold is measured.
-        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
-        ini.setValue(QStringLiteral("AccessPassMs"), 0);
-        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
-        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
-        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
-        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
-        ini.endGroup();
-    }
+    // The site's own traffic off: what the panes hold is measured.
+    SiteIni::writeQuietCameras(dataDir, kLivePagePanes);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterQueuedTypes();
     SingleApplication app(argc, argv);

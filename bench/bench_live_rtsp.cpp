@@ -67,6 +67,7 @@
 #include "pane_bench_util.h"
 #include "process_status.h"
 #include "service_manager.h"
+#include "site_ini.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -451,23 +452,8 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
-    {
-        QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Site"));
-        ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), 64);
-        ini.setValue(QStringLiteral("OfflineCameras"), QString());
-        // The simulated site's own traffic off: no work of the panes.
-        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
-        ini.setValue(QStringLiteral("AccessPassMs"), 0);
-        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
-        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
-        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
-        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
-        ini.endGroup();
-    }
+    // The simulated site's own traffic off: no work of the panes.
+    SiteIni::writeQuietCameras(data.path(), 64);
     // The client's windows are plain raster surfaces (no GL driver loaded,
     // some fifty megabytes): so are the benchmark's.
     UseRasterWindowsOnly();

@@ -39,6 +39,7 @@
 #include "media/video_file.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
+#include "site_ini.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -569,25 +570,10 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
-    {
-        QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Site"));
-        ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), 16);
-        ini.setValue(QStringLiteral("OfflineCameras"), QString());
-        // The simulated site's own traffic off, as bench_live_rtsp has it:
-        // its face captures (JPEG pictures made every 20 s) and plates are
-        // the simulated devices' work in this process, none of the panes'.
-        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
-        ini.setValue(QStringLiteral("AccessPassMs"), 0);
-        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
-        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
-        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
-        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
-        ini.endGroup();
-    }
+    // The simulated site's own traffic off, as bench_live_rtsp has it:
+    // its face captures (JPEG pictures made every 20 s) and plates are
+    // the simulated devices' work in this process, none of the panes'.
+    SiteIni::writeQuietCameras(data.path(), 16);
     QApplication app(argc, argv);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Bench-Admin-Pw1", 0) != 0) {

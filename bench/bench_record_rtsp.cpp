@@ -37,6 +37,7 @@
 #include "onvif/stream_lookup.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
+#include "site_ini.h"
 
 #include <QApplication>
 #include <QDir>
@@ -211,22 +212,7 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
-    {
-        QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Site"));
-        ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), kPanes);
-        ini.setValue(QStringLiteral("OfflineCameras"), QString());
-        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
-        ini.setValue(QStringLiteral("AccessPassMs"), 0);
-        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
-        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
-        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
-        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
-        ini.endGroup();
-    }
+    SiteIni::writeQuietCameras(data.path(), kPanes);
     QApplication app(argc, argv);
 
     QProcess server;

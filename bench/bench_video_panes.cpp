@@ -53,6 +53,7 @@
 #include "pane_bench_util.h"
 #include "process_status.h"
 #include "service_manager.h"
+#include "site_ini.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -597,27 +598,12 @@ int runLive(int argc, char** argv)
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
-    {
-        QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("Site"));
-        ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), kBenchMaxPanes);
-        ini.setValue(QStringLiteral("OfflineCameras"), QString());
-        // The site's other traffic off: its face captures (a burst every
-        // 20 s on every face camera, with their pictures and records), plates,
-        // detections, passages and alarms land in some samples and not in
-        // others, and are no work of the panes, which the bare program is
-        // set beside.
-        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
-        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
-        ini.setValue(QStringLiteral("AccessPassMs"), 0);
-        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
-        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
-        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
-        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
-        ini.endGroup();
-    }
+    // The site's other traffic off: its face captures (a burst every
+    // 20 s on every face camera, with their pictures and records), plates,
+    // detections, passages and alarms land in some samples and not in
+    // others, and are no work of the panes, which the bare program is
+    // set beside.
+    SiteIni::writeQuietCameras(data.path(), kBenchMaxPanes);
     QApplication app(argc, argv);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Bench-Admin-Pw1", 0) != 0) {

@@ -3,6 +3,7 @@
 // The simulated sites the site benchmarks start on, written into a data
 // folder's simulator.ini before the first start seeds them.
 
+#include <QDir>
 #include <QSettings>
 #include <QString>
 
@@ -55,6 +56,25 @@ inline void write(const QString& dataDir, Size size)
         ini.setValue(QStringLiteral("Cameras"), s.cameras);
         ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("4,40,400"));
     }
+    ini.endGroup();
+    ini.sync();
+}
+
+// A site of cameras alone, none of them offline, with the simulated
+// devices' own traffic off (alarms, face captures, passes, plates,
+// detections, behaviour alarms, passages): what a benchmark of panes weighs
+// is the panes' work and memory, not the simulated devices'.
+inline void writeQuietCameras(const QString& dataDir, int cameras)
+{
+    QSettings ini(QDir(dataDir).filePath(QStringLiteral("simulator.ini")), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Recorders"), 0);
+    ini.setValue(QStringLiteral("Cameras"), cameras);
+    ini.setValue(QStringLiteral("OfflineCameras"), QString());
+    for (const char* key :
+         {"AlarmIntervalSeconds", "ServerAlarmIntervalSeconds", "FaceCaptureMs", "AccessPassMs",
+          "PlatesPerMinute", "DetectionsPerMinute", "BehaviourAlarmsPerHour", "PassagesPerHour"})
+        ini.setValue(QLatin1String(key), 0);
     ini.endGroup();
     ini.sync();
 }
