@@ -115,14 +115,9 @@ bool stoppedFrom(LiveVideoManager* grid, int from)
 }
 
 // The simulated cameras at 64 panes, then back at 4.
-int simulatedPanes(LiveForm* live, double atLogin, double opened)
+int simulatedPanes(LiveForm* live, const std::vector<CHN_ID>& cameras, double atLogin,
+                   double opened)
 {
-    const std::vector<CHN_ID> cameras = PaneBench::siteCameras();
-    if (int(cameras.size()) < kLivePagePanes) {
-        std::fprintf(stderr, "the site has %d cameras, not %d\n", int(cameras.size()),
-                     kLivePagePanes);
-        return 1;
-    }
     LiveVideoManager* grid = live->VideoGrid();
     grid->SetLayoutByPaneCount(kLivePagePanes);
     BenchClient::settle(3000);
@@ -219,14 +214,8 @@ std::vector<N_HWND> playRtspLayout(LiveVideoManager* grid, LivePanes::RtspCamera
 
 // Real cameras from the tests' RTSP server: 16 panes of 1920x1080, then 64
 // of 640x360.
-int rtspPanes(LiveForm* live, const QString& base)
+int rtspPanes(LiveForm* live, const std::vector<CHN_ID>& cameras, const QString& base)
 {
-    const std::vector<CHN_ID> cameras = PaneBench::siteCameras();
-    if (int(cameras.size()) < kLivePagePanes) {
-        std::fprintf(stderr, "the site has %d cameras, not %d\n", int(cameras.size()),
-                     kLivePagePanes);
-        return 1;
-    }
     LiveVideoManager* grid = live->VideoGrid();
     LivePanes::RtspCameras rtsp;
     const std::vector<N_HWND> big = playRtspLayout(grid, rtsp, cameras, 16, base + "/hd",
@@ -329,7 +318,16 @@ int main(int argc, char** argv)
     printFigures("the live page open");
     const double opened = BenchClient::residentMb();
 
-    const int rc = rtsp ? rtspPanes(live, base) : simulatedPanes(live, atLogin, opened);
+    const std::vector<CHN_ID> cameras = PaneBench::siteCameras();
+    if (int(cameras.size()) < kLivePagePanes) {
+        std::fprintf(stderr, "the site has %d cameras, not %d\n", int(cameras.size()),
+                     kLivePagePanes);
+        BenchClient::logOut();
+        stopServer();
+        return 1;
+    }
+    const int rc = rtsp ? rtspPanes(live, cameras, base)
+                        : simulatedPanes(live, cameras, atLogin, opened);
     BenchClient::logOut();
     stopServer();
     return rc;

@@ -33,6 +33,7 @@
 #include "bench_aim.h"
 #include "common/heap_policy.h"
 #include "core/core.h"
+#include "live_panes.h"
 #include "media/frame_engine.h"
 #include "media/player.h"
 #include "media/recorded_video.h"
@@ -73,6 +74,8 @@ using PaneBench::wait;
 
 namespace {
 
+using LivePanes::picturesShown;
+
 N_HWND handleOf(QWidget* w)
 {
     return reinterpret_cast<N_HWND>(w->winId());
@@ -89,17 +92,6 @@ int playSpan(N_HWND h, CHN_ID channel, int begin, int end)
     p.type = 21;
     p.speed = PLAYBACK_SPEED_NORMAL;
     return CServiceManager::GetInstance()->AvRecordPlay(h, p);
-}
-
-// The pictures that reached the pane's screen: painted by the GUI or put
-// into its window by the library.
-long long picturesShown(N_HWND h)
-{
-    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
-    if (!slot)
-        return 0;
-    std::lock_guard<std::mutex> lock(slot->mutex);
-    return static_cast<long long>(slot->shown);
 }
 
 // Whether the library puts the pane's pictures into its window itself.

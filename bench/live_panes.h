@@ -21,15 +21,21 @@
 
 namespace LivePanes {
 
-// The pictures that reached the pane's screen so far: put into its window
-// by the library, or painted by the GUI.
-inline long long picturesShown(N_HWND h)
+// A count the pane's slot keeps; 0 for a pane without one.
+template<class Count> long long slotCount(N_HWND h, Count svc::media::FrameSlot::*count)
 {
     auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
     if (!slot)
         return 0;
     std::lock_guard<std::mutex> lock(slot->mutex);
-    return static_cast<long long>(slot->shown);
+    return static_cast<long long>((*slot).*count);
+}
+
+// The pictures that reached the pane's screen so far: put into its window
+// by the library, or painted by the GUI.
+inline long long picturesShown(N_HWND h)
+{
+    return slotCount(h, &svc::media::FrameSlot::shown);
 }
 
 // How far a pane's or a process's frame rate may stray from the stream's
@@ -48,11 +54,7 @@ template<class T> bool atStreamRate(const std::vector<T>& fps, double streamFps)
 // The pictures made for the pane so far: each new one from its stream.
 inline long long picturesMade(N_HWND h)
 {
-    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
-    if (!slot)
-        return 0;
-    std::lock_guard<std::mutex> lock(slot->mutex);
-    return static_cast<long long>(slot->serial);
+    return slotCount(h, &svc::media::FrameSlot::serial);
 }
 
 // Each pane's pictures a second over about ms, the event loop turning

@@ -71,6 +71,49 @@ struct ReaderPictureBuffers
     }
 };
 
+// A pool of blocks that outlives its owner while a block of it is held:
+// `mutex`, `spare`, `held` and `closed` are the pool's, and the pool goes
+// with its last block back after its owner closed it.
+
+// A held block came back, on whichever thread let it go: kept as spare
+// where keep() says so (asked under the pool's lock), freed otherwise.
+template<class Pool, class Keep, class Free>
+void giveBackBlock(Pool* pool, uint8_t* block, Keep keep, Free free)
+{
+    bool kept = false;
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        --pool->held;
+        if (!pool->closed && keep()) {
+            pool->spare.push_back(block);
+            kept = true;
+        }
+        last = pool->closed && pool->held == 0;
+    }
+    if (!kept)
+        free(block);
+    if (last)
+        delete pool;
+}
+
+// The owner went: the spare blocks are freed now, held ones as they come.
+template<class Pool, class Free> void closeBlockPool(Pool* pool, Free free)
+{
+    std::vector<uint8_t*> dropped;
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        pool->closed = true;
+        dropped.swap(pool->spare);
+        last = pool->held == 0;
+    }
+    for (uint8_t* b : dropped)
+        free(b);
+    if (last)
+        delete pool;
+}
+
 // The memory of a reader's decoded pictures, kept with the reader rather
 // than in FFmpeg's own pools, which keep every picture their decoder ever
 // held at once until it is closed (a live pane's decoder is never closed)
@@ -179,38 +222,18 @@ void DecoderPictures::giveBack(void* opaque, uint8_t* data)
     uint8_t* block = data - kHeader;
     size_t size = 0;
     std::memcpy(&size, block, sizeof size);
-    bool kept = false;
-    bool last = false;
-    {
-        std::lock_guard<std::mutex> lock(pool->mutex);
-        --pool->held;
-        if (!pool->closed && size == pool->bytes
-            && (pool->most <= 0 || pool->held + int(pool->spare.size()) < pool->most)) {
-            pool->spare.push_back(block);
-            kept = true;
-        }
-        last = pool->closed && pool->held == 0;
-    }
-    if (!kept)
-        freeBlock(block);
-    if (last)
-        delete pool;
+    giveBackBlock(
+        pool, block,
+        [pool, size] {
+            return size == pool->bytes
+                   && (pool->most <= 0 || pool->held + int(pool->spare.size()) < pool->most);
+        },
+        &DecoderPictures::freeBlock);
 }
 
 void DecoderPictures::close()
 {
-    std::vector<uint8_t*> dropped;
-    bool last = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        closed = true;
-        dropped.swap(spare);
-        last = held == 0;
-    }
-    for (uint8_t* b : dropped)
-        freeBlock(b);
-    if (last)
-        delete this;
+    closeBlockPool(this, &DecoderPictures::freeBlock);
 }
 
 int DecoderPictures::get(DecoderPictures* pool, AVCodecContext* c, AVFrame* f, int flags)
@@ -735,38 +758,12 @@ struct PacketBuffers::Pool
     static void giveBack(void* opaque, uint8_t* data)
     {
         auto* pool = static_cast<Pool*>(opaque);
-        bool kept = false;
-        bool last = false;
-        {
-            std::lock_guard<std::mutex> lock(pool->mutex);
-            --pool->held;
-            if (!pool->closed && pool->held + int(pool->spare.size()) < pool->keptMost()) {
-                pool->spare.push_back(data);
-                kept = true;
-            }
-            last = pool->closed && pool->held == 0;
-        }
-        if (!kept)
-            freeBuffer(data);
-        if (last)
-            delete pool;
+        giveBackBlock(
+            pool, data, [pool] { return pool->held + int(pool->spare.size()) < pool->keptMost(); },
+            &Pool::freeBuffer);
     }
 
-    void close()
-    {
-        std::vector<uint8_t*> dropped;
-        bool last = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            closed = true;
-            dropped.swap(spare);
-            last = held == 0;
-        }
-        for (uint8_t* b : dropped)
-            freeBuffer(b);
-        if (last)
-            delete this;
-    }
+    void close() { closeBlockPool(this, &Pool::freeBuffer); }
 
     static void freeBuffer(uint8_t* data)
     {
