@@ -10,6 +10,7 @@
 #include "media/kept_recordings.h"
 #include "media/live_recording.h"
 #include "media/live_stream.h"
+#include "media/video_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_probe.h"
@@ -353,6 +354,8 @@ private slots:
             // Two key frames on: the file grows, nothing is decoded.
             QVERIFY(growsThrough(2));
             QCOMPARE(decoded(pane.h), hidden);
+            // Its size comes from a parser of its own meanwhile.
+            QCOMPARE(svc::media::VideoReader::liveSizeParsers(), 1);
 
             QString snapshot;
             QCOMPARE(manager()->AvSnapshot(pane.h, 0, snapshot), 0);
@@ -363,6 +366,9 @@ private slots:
 
             pane.widget.show();
             QTRY_VERIFY_WITH_TIMEOUT(decoded(pane.h) > hidden + 25, 15000);
+            // Decoded again: the parser and the parameter sets it kept beside
+            // the decoder's are let go.
+            QCOMPARE(svc::media::VideoReader::liveSizeParsers(), 0);
             QTRY_VERIFY(nearColour(liveMiddle(pane.widget), Qt::red));
             QCOMPARE(manager()->AvStopRecord(pane.h), 0);
             QTRY_COMPARE(pane.events.count(69, -1), 1);

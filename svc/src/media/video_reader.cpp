@@ -947,10 +947,16 @@ struct VideoReader::Impl
     bool keptOverflow = false; // too much since the key frame: kept again from the next
     std::deque<AVPacket*> replay;
     // Read on without decoding (pass()): the pictures' size is the one the
-    // key frames' parameter sets give, found by FFmpeg's parser.
+    // key frames' parameter sets give, found by FFmpeg's parser. Closed once
+    // decoding goes on: it keeps parameter sets of its own beside the
+    // decoder's (an H.264 picture parameter set alone is some 170 KB), which
+    // every pane whose stream came before its size would hold for as long
+    // as it plays.
     bool passing = false;
     AVCodecParserContext* parser = nullptr;
     AVCodecContext* parserContext = nullptr;
+    bool parserMade = false; // counted in parsersOpen, whether or not FFmpeg gave both
+    static std::atomic<int> parsersOpen;
     QSize parsed;
     qint64 decoded = 0; // pictures given
     // Pushed to the reader (openPushed): the picture given next, if any.
@@ -1008,6 +1014,18 @@ struct VideoReader::Impl
     QSize pictureSize() const;
     // The size a key frame's parameter sets give, into parsed.
     void parseSize();
+    void closeParser()
+    {
+        if (!parserMade)
+            return;
+        parserMade = false;
+        if (parser)
+            ffmpeg().av_parser_close(parser);
+        if (parserContext)
+            ffmpeg().avcodec_free_context(&parserContext);
+        parser = nullptr;
+        --parsersOpen;
+    }
 
     ~Impl()
     {
@@ -1017,10 +1035,7 @@ struct VideoReader::Impl
         freeAll(replay);
         if (pending)
             ffmpeg().av_packet_free(&pending);
-        if (parser)
-            ffmpeg().av_parser_close(parser);
-        if (parserContext)
-            ffmpeg().avcodec_free_context(&parserContext);
+        closeParser();
         if (frame || packet || dec) {
             ffmpeg().av_frame_free(&frame);
             ffmpeg().av_packet_free(&packet);
@@ -1271,7 +1286,9 @@ QSize VideoReader::Impl::pictureSize() const
 
 void VideoReader::Impl::parseSize()
 {
-    if (!parser) {
+    if (!parserMade) {
+        parserMade = true;
+        ++parsersOpen;
         parser = ffmpeg().av_parser_init(int(dec->codec_id));
         parserContext = ffmpeg().avcodec_alloc_context3(nullptr);
         if (!parser || !parserContext)
@@ -1281,7 +1298,7 @@ void VideoReader::Impl::parseSize()
         // frames bring none of their own.
         ffmpeg().avcodec_parameters_to_context(parserContext, in->streams[index]->codecpar);
     }
-    if (!parserContext)
+    if (!parser || !parserContext)
         return;
     uint8_t* out = nullptr;
     int outSize = 0;
@@ -1312,6 +1329,7 @@ void VideoReader::resumeDecoding()
     if (!d->dec)
         return;
     d->passing = false;
+    d->closeParser();
     ffmpeg().avcodec_flush_buffers(d->dec);
     Impl::freeAll(d->replay);
     d->replay.swap(d->kept);
@@ -1351,6 +1369,13 @@ void VideoReader::decoderPictures(int& largest, int& needed) const
 int VideoReader::livePicturesKept()
 {
     return DecoderPictures::blocks;
+}
+
+std::atomic<int> VideoReader::Impl::parsersOpen{0};
+
+int VideoReader::liveSizeParsers()
+{
+    return Impl::parsersOpen;
 }
 
 QString VideoReader::codecName() const

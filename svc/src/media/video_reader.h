@@ -97,6 +97,10 @@ public:
     // The live streams' decoded pictures that exist, in use or kept, in
     // every reader's memory and in what outlives its reader.
     static int livePicturesKept();
+    // The parsers that find live streams' picture sizes while they are read
+    // on without decoding (pass()), in every reader: one a stream passed on,
+    // none once it is decoded again.
+    static int liveSizeParsers();
     QImage picture(const QSize& size = QSize());
     // The decoded picture converted, scaled to into's size, straight into
     // into's own memory (a picture a display reads, say): no picture of the
