@@ -463,7 +463,8 @@ private slots:
     // A real camera's pane: its pictures go into the window through one
     // picture of the display's memory, written again once the display has
     // read it, and between pictures the pane's slot keeps the one shown for
-    // the GUI to paint on an expose.
+    // the GUI to paint on an expose. Resized, it holds one of its new size
+    // and none of the old.
     void realCameraPaneHoldsOneSharedPicture()
     {
         using namespace HalvernTest;
@@ -515,6 +516,19 @@ private slots:
         // A second one made while the first pictures came faster than the
         // display read them goes once they come at the stream's pace.
         QTRY_COMPARE_WITH_TIMEOUT(sharedSegmentsOf(bytes) - before, 1, 10000);
+
+        size_t smaller = 0;
+        svc::media::VideoReader::pictureLayout(QSize(256, 144), rowBytes, smaller);
+        QVERIFY(smaller != bytes);
+        const int beforeSmaller = sharedSegmentsOf(smaller);
+        const auto resizedFrom = shown();
+        live.widget.resize(256, 144);
+        QTRY_VERIFY_WITH_TIMEOUT(shown() >= resizedFrom + 25, 15000);
+        const QImage resized = directPaneOnScreen(&live.widget);
+        QCOMPARE(resized.size(), QSize(256, 144));
+        QVERIFY(nearColour(resized.pixelColor(128, 72), Qt::red));
+        QTRY_COMPARE_WITH_TIMEOUT(sharedSegmentsOf(smaller) - beforeSmaller, 1, 10000);
+        QCOMPARE(sharedSegmentsOf(bytes), before);
     }
 
     // Regression: a dialog closed over playing panes left black holes where
