@@ -96,6 +96,14 @@ private:
     std::vector<CEventBean> m_seen;
 };
 
+// The process's threads as the system counts them.
+int processThreads()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
+}
+
 CEventBean status(long long device, long long state)
 {
     return CEventBean(SvcEvent::DEVICE_STATUS, device, state);
@@ -432,6 +440,43 @@ private slots:
         QCOMPARE(int(seen.size()), 2);
         QCOMPARE(seen[0].p1, 1LL);
         QCOMPARE(seen[1].p1, 3LL);
+    }
+    // Regression: the delivery threads a burst started stayed for the whole
+    // session (seven at 64 live panes); idle ones now end, down to one, and a
+    // later burst starts them again.
+    void idleThreadsEndAfterABurst()
+    {
+        const int before = processThreads();
+        EventBus bus;
+        bus.setIdleEnd(std::chrono::milliseconds(50));
+        Recorder slow[5];
+        for (Recorder& r : slow) {
+            bus.attach(&r, EVENT_GROUP_DEVICE);
+            r.block();
+        }
+        bus.post(status(7, 1));
+        for (Recorder& r : slow)
+            QVERIFY(r.waitEntered());
+        QCOMPARE(bus.threadCount(), 5);
+        QVERIFY(processThreads() >= before + 5);
+        for (Recorder& r : slow)
+            r.release();
+        bus.flush();
+        QTRY_COMPARE_WITH_TIMEOUT(bus.threadCount(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(processThreads() <= before + 1, 20000);
+
+        for (Recorder& r : slow)
+            r.block();
+        bus.post(status(7, 2));
+        for (Recorder& r : slow)
+            QVERIFY(r.waitEntered());
+        QCOMPARE(bus.threadCount(), 5);
+        for (Recorder& r : slow)
+            r.release();
+        bus.stop();
+        for (Recorder& r : slow)
+            QCOMPARE(r.count(), 2);
+        QVERIFY(processThreads() <= before);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "svc_beans_task.h"
 #include "svc_event_codes.h"
 
+#include <algorithm>
 #include <set>
 
 namespace svc {
@@ -13,6 +14,9 @@ namespace {
 // Delivery threads: started as observers get work, up to this many, so that
 // several slow observers at once still leave threads for the others.
 constexpr size_t kMaxWorkers = 8;
+// A worker idle this long ends, down to one: a burst (64 panes starting, a
+// flood of alarms) must not leave its threads behind for the whole session.
+constexpr auto kDefaultIdleEnd = std::chrono::seconds(10);
 // Calls made for one observer before its queue goes to the back of the line.
 constexpr int kBatch = 32;
 // At most one line per observer in this interval about dropped events.
@@ -68,7 +72,9 @@ struct EventBus::Sink
     std::map<int, std::shared_ptr<quint64>> notices;
 };
 
-EventBus::EventBus() = default;
+EventBus::EventBus()
+    : m_idleEnd(kDefaultIdleEnd)
+{}
 
 EventBus::~EventBus()
 {
@@ -398,6 +404,7 @@ void EventBus::scheduleLocked(const SinkPtr& s)
     s->scheduled = true;
     m_ready.push_back(s);
     if (m_ready.size() > size_t(m_idle) && m_workers.size() < kMaxWorkers) {
+        joinRetiredLocked();
         m_workers.push_back(svc::namedThread("event-bus", [this] { worker(); }));
         m_workerIds.push_back(m_workers.back().get_id());
     } else {
@@ -421,6 +428,30 @@ void EventBus::waitIdleLocked(std::unique_lock<std::mutex>& lock, const SinkPtr&
     m_changed.wait(lock, [&] { return !s->running || s->runner == self; });
 }
 
+// Ends the calling worker, which holds the lock: its thread goes to the
+// retired ones, joined by whoever starts the next worker or stops the bus,
+// so that no thread is left detached while the bus may go away.
+void EventBus::retireLocked()
+{
+    const auto self = std::this_thread::get_id();
+    for (auto it = m_workers.begin(); it != m_workers.end(); ++it)
+        if (it->get_id() == self) {
+            m_retired.push_back(std::move(*it));
+            m_workers.erase(it);
+            break;
+        }
+    m_workerIds.erase(std::remove(m_workerIds.begin(), m_workerIds.end(), self), m_workerIds.end());
+}
+
+void EventBus::joinRetiredLocked()
+{
+    // A retired thread has given the lock back for good: it only returns.
+    for (std::thread& t : m_retired)
+        if (t.joinable())
+            t.join();
+    m_retired.clear();
+}
+
 void EventBus::worker()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -428,9 +459,17 @@ void EventBus::worker()
         if (m_ready.empty()) {
             if (m_stopping)
                 return;
+            const auto wanted = [this] { return m_stopping || !m_ready.empty(); };
             ++m_idle;
-            m_wake.wait(lock, [this] { return m_stopping || !m_ready.empty(); });
+            // The last worker waits without a timeout: an idle bus wakes
+            // nothing.
+            const bool woken = m_workers.size() > 1 ? m_wake.wait_for(lock, m_idleEnd, wanted)
+                                                    : (m_wake.wait(lock, wanted), true);
             --m_idle;
+            if (!woken && m_workers.size() > 1) {
+                retireLocked();
+                return;
+            }
             continue;
         }
         const SinkPtr s = m_ready.front();
@@ -505,6 +544,9 @@ void EventBus::stop()
             m_changed.wait(lock, [this] { return m_queued == 0 && m_running == 0; });
         m_stopped = true;
         workers.swap(m_workers);
+        for (std::thread& t : m_retired)
+            workers.push_back(std::move(t));
+        m_retired.clear();
         for (auto& entry : m_sinks) {
             Sink& s = *entry.second;
             s.closed = true;
@@ -538,6 +580,12 @@ void EventBus::setBound(size_t bound)
     m_bound = bound < 2 ? 2 : bound;
     for (auto& entry : m_sinks)
         entry.second->compactAt = m_bound;
+}
+
+void EventBus::setIdleEnd(std::chrono::milliseconds idle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_idleEnd = idle < std::chrono::milliseconds(1) ? std::chrono::milliseconds(1) : idle;
 }
 
 quint64 EventBus::droppedCount() const

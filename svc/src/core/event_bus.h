@@ -113,6 +113,9 @@ public:
     // Figures for diagnostics and benchmarks.
     size_t bound() const { return m_bound; }
     void setBound(size_t bound);
+    // How long a delivery thread waits for work before it ends (one always
+    // stays).
+    void setIdleEnd(std::chrono::milliseconds idle);
     quint64 droppedCount() const;
     int threadCount() const;
     // Calls waiting in every queue now.
@@ -132,7 +135,8 @@ private:
     bool onWorkerThreadLocked() const;
     void waitIdleLocked(std::unique_lock<std::mutex>& lock, const SinkPtr& s);
     void worker();
-    void joinRetired();
+    void retireLocked();
+    void joinRetiredLocked();
     static bool matches(const Sink& s, const Delivery& d);
     static void drop(std::vector<Delivery>& items);
 
@@ -149,7 +153,8 @@ private:
     int m_idle = 0;      // workers waiting for work
     std::list<std::thread> m_workers;
     std::vector<std::thread::id> m_workerIds;
-    std::vector<std::thread> m_retired;
+    std::vector<std::thread> m_retired; // ended workers, not joined yet
+    std::chrono::milliseconds m_idleEnd;
     bool m_stopping = false;
     bool m_stopped = false;
 };
