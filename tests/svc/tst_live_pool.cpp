@@ -16,8 +16,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 
 using namespace HalvernTest;
 
@@ -136,6 +140,40 @@ private slots:
                                 .arg(svc::usableCores())
                                 .arg(threadNames())));
         QVERIFY(nearColour(liveMiddle(panes.back()->widget), Qt::blue));
+    }
+
+    // Each thread of the process, whether it ever runs the library's code
+    // or not, is given the library's thread-local storage at its start,
+    // zeroed: a buffer kept there costs its size in every one of the
+    // client's threads.
+    void everyThreadCarriesLittleOfTheLibrary()
+    {
+        Dl_info info{};
+        QVERIFY(dladdr(reinterpret_cast<void*>(&svc::media::chooseRealStream), &info)
+                && info.dli_fname);
+        struct Found
+        {
+            const char* name;
+            size_t bytes = 0;
+            bool seen = false;
+        } found{info.dli_fname};
+        dl_iterate_phdr(
+            [](dl_phdr_info* object, size_t, void* data) {
+                auto* f = static_cast<Found*>(data);
+                if (!object->dlpi_name || std::strcmp(object->dlpi_name, f->name) != 0)
+                    return 0;
+                f->seen = true;
+                for (int i = 0; i < object->dlpi_phnum; ++i)
+                    if (object->dlpi_phdr[i].p_type == PT_TLS)
+                        f->bytes += object->dlpi_phdr[i].p_memsz;
+                return 1;
+            },
+            &found);
+        QVERIFY2(found.seen, info.dli_fname);
+        QVERIFY2(
+            found.bytes <= 4096,
+            qPrintable(
+                QStringLiteral("%1 bytes a thread in %2").arg(found.bytes).arg(info.dli_fname)));
     }
 
     // The hanging cameras ask for the account, so each opening waits on its

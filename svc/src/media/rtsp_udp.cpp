@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace svc {
 namespace media {
@@ -14,6 +16,7 @@ namespace {
 
 // Datagrams a wake-up takes from one port before the loop's others.
 constexpr int kDatagramsAtOnce = 64;
+constexpr size_t kDatagramBytes = 65536; // an IP datagram's most
 // Room for a key picture's burst of packets between two wake-ups.
 constexpr int kReceiveBuffer = 2 * 1024 * 1024;
 constexpr int kPairTries = 32;
@@ -115,18 +118,27 @@ void UdpPort::close()
 
 void UdpPort::onIo(uint32_t)
 {
-    static thread_local uint8_t buffer[65536];
+    // The I/O thread's, made at its first datagram: an array of that size
+    // in thread-local storage would be given to every thread of the process
+    // (the library is loaded with it), zeroed at each one's start, 64 KB of
+    // memory a thread of the client's fifty and more, not only the loops'.
+    thread_local std::unique_ptr<uint8_t[]> datagram;
+    if (!datagram)
+        datagram.reset(new (std::nothrow) uint8_t[kDatagramBytes]);
+    uint8_t* const buffer = datagram.get();
+    if (!buffer)
+        return;
     for (int i = 0; i < kDatagramsAtOnce && m_fd >= 0; ++i) {
         sockaddr_storage from{};
         socklen_t fromLength = sizeof from;
-        const ssize_t n = ::recvfrom(m_fd, buffer, sizeof buffer, MSG_TRUNC,
+        const ssize_t n = ::recvfrom(m_fd, buffer, kDatagramBytes, MSG_TRUNC,
                                      reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return; // drained (or an ICMP error of an earlier send: nothing to read)
         }
-        if (size_t(n) > sizeof buffer)
+        if (size_t(n) > kDatagramBytes)
             continue; // longer than any RTP packet: not one
         if (m_anyPort && !sameHost(from, m_server))
             continue; // the server named no port: its address at least
