@@ -31,12 +31,10 @@ PaneAudio::PaneAudio(PaneContext& pane, QObject* parent)
     : QObject(parent)
     , m_pane(pane)
 {
-    if (VideoPlayCtrl* ctrl = pane.Tools().ctrl) {
-        connect(ctrl, &VideoPlayCtrl::set_sound, this, &PaneAudio::OnSetSound);
-        connect(ctrl, &VideoPlayCtrl::set_intercom, this, &PaneAudio::OnSetIntercom);
-    }
+    if (VideoPlayCtrl* ctrl = pane.Tools().ctrl)
+        ConnectBar(*ctrl);
     if (ActionManager* a = pane.Tools().actions)
-        connect(a->actIntercom, &QAction::triggered, this, &PaneAudio::OnToggleIntercom);
+        ConnectActions(*a);
     VideoBackground* worker = pane.Worker();
     if (!worker)
         return;
@@ -49,6 +47,17 @@ PaneAudio::PaneAudio(PaneContext& pane, QObject* parent)
     worker->Serve(this, &PaneAudio::stop_intercom, &VideoBackground::OnStopIntercom);
     connect(worker, &VideoBackground::finish_playsound, this, &PaneAudio::OnFinishPlaySound,
             Qt::QueuedConnection);
+}
+
+void PaneAudio::ConnectBar(VideoPlayCtrl& ctrl)
+{
+    connect(&ctrl, &VideoPlayCtrl::set_sound, this, &PaneAudio::OnSetSound);
+    connect(&ctrl, &VideoPlayCtrl::set_intercom, this, &PaneAudio::OnSetIntercom);
+}
+
+void PaneAudio::ConnectActions(ActionManager& a)
+{
+    connect(a.actIntercom, &QAction::triggered, this, &PaneAudio::OnToggleIntercom);
 }
 
 bool PaneAudio::IsVoiceRequestPending()

@@ -15,7 +15,9 @@
 
 #include <functional>
 
+class ActionManager;
 class PaneContext;
+class VideoPlayCtrl;
 
 class PaneAudio : public QObject
 {
@@ -25,6 +27,10 @@ public:
     // Connects the control bar's sound and two-way audio switches and the
     // worker, where the context has them.
     explicit PaneAudio(PaneContext& pane, QObject* parent = nullptr);
+    // The pane's control bar, once made, to what its buttons ask for.
+    void ConnectBar(VideoPlayCtrl& ctrl);
+    // The pane's context-menu actions, once made, to what they ask for.
+    void ConnectActions(ActionManager& actions);
 
     // True when a voice start or stop request is still being processed (the
     // operator has been told so).

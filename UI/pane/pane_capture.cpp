@@ -117,20 +117,28 @@ PaneCapture::PaneCapture(PaneContext& pane, QObject* parent)
     , m_recTimer(new QTimer(this))
 {
     connect(m_recTimer, &QTimer::timeout, this, &PaneCapture::Ondisplay);
-    if (VideoPlayCtrl* ctrl = Tools().ctrl) {
-        connect(ctrl->btnSnap, &QPushButton::clicked, this, &PaneCapture::onClickSnap);
-        connect(ctrl->btnRec, &QPushButton::clicked, this, &PaneCapture::onClickRec);
-    }
-    if (ActionManager* a = Tools().actions) {
-        connect(a->actSnapshot, &QAction::triggered, this, &PaneCapture::onClickSnap);
-        connect(a->actContinuousSnapshot, &QAction::triggered, this,
-                &PaneCapture::onClickContinuousSnap);
-        connect(a->actSnapshotAll, &QAction::triggered, this, &PaneCapture::snap_all);
-        connect(a->actLocalRecord, &QAction::triggered, this, &PaneCapture::OnRec);
-        connect(a->actCentralRecord, &QAction::triggered, this, &PaneCapture::OnManualRec);
-        connect(a->actStartClip, &QAction::triggered, this, &PaneCapture::OnCut);
-        connect(a->actStopClip, &QAction::triggered, this, &PaneCapture::OnCut);
-    }
+    if (VideoPlayCtrl* ctrl = Tools().ctrl)
+        ConnectBar(*ctrl);
+    if (ActionManager* a = Tools().actions)
+        ConnectActions(*a);
+}
+
+void PaneCapture::ConnectBar(VideoPlayCtrl& ctrl)
+{
+    connect(ctrl.btnSnap, &QPushButton::clicked, this, &PaneCapture::onClickSnap);
+    connect(ctrl.btnRec, &QPushButton::clicked, this, &PaneCapture::onClickRec);
+}
+
+void PaneCapture::ConnectActions(ActionManager& a)
+{
+    connect(a.actSnapshot, &QAction::triggered, this, &PaneCapture::onClickSnap);
+    connect(a.actContinuousSnapshot, &QAction::triggered, this,
+            &PaneCapture::onClickContinuousSnap);
+    connect(a.actSnapshotAll, &QAction::triggered, this, &PaneCapture::snap_all);
+    connect(a.actLocalRecord, &QAction::triggered, this, &PaneCapture::OnRec);
+    connect(a.actCentralRecord, &QAction::triggered, this, &PaneCapture::OnManualRec);
+    connect(a.actStartClip, &QAction::triggered, this, &PaneCapture::OnCut);
+    connect(a.actStopClip, &QAction::triggered, this, &PaneCapture::OnCut);
 }
 
 const PaneTools& PaneCapture::Tools() const
@@ -282,12 +290,12 @@ void PaneCapture::onClickRec(bool checked)
     const int code = svc->AvStartRecord(m_pane.Handle());
     if (code == kRefusedInSequence) {
         m_pane.ShowPopup(1, tr("Local recording is not supported in sequence display."));
-        Tools().ctrl->btnRec->setChecked(false);
+        Tools().bean->CheckPart(BarPart::Rec, false);
     } else if (code != 0) {
         // Refused (an operator without the right, say): told, and the button
         // does not stay pressed over a recording that never started.
         m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-        Tools().ctrl->btnRec->setChecked(false);
+        Tools().bean->CheckPart(BarPart::Rec, false);
     }
 }
 

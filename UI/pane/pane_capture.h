@@ -8,7 +8,9 @@
 #include <QString>
 #include <QTime>
 
+class ActionManager;
 class PaneContext;
+class VideoPlayCtrl;
 struct PaneTools;
 class ClockTimer;
 class QTimer;
@@ -21,6 +23,10 @@ public:
     // Connects the bar's snapshot and recording buttons and the context
     // actions, where the context has them.
     explicit PaneCapture(PaneContext& pane, QObject* parent = nullptr);
+    // The pane's control bar, once made, to what its buttons ask for.
+    void ConnectBar(VideoPlayCtrl& ctrl);
+    // The pane's context-menu actions, once made, to what they ask for.
+    void ConnectActions(ActionManager& actions);
 
     // The review flag of the pane's snapshots, for a review of all panes run
     // by the screen manager.

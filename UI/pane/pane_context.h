@@ -25,7 +25,9 @@ class VideoPtzManager;
 class video_playmanualstatus;
 
 // The pane's tools, all owned by the pane. A context made for a test may
-// leave out those its section does not use (null).
+// leave out those its section does not use (null). The control bar
+// and the actions are null until the pane makes them (PaneContext::PlayCtrl,
+// PaneContext::Actions).
 struct PaneTools
 {
     ActionManager* actions = nullptr;
@@ -58,6 +60,10 @@ public:
     // tools that show it ---
     virtual CPlayStatusBean& Status() = 0;
     virtual const PaneTools& Tools() const = 0;
+    // The control bar, made if the pane had none: for what shows it.
+    virtual VideoPlayCtrl* PlayCtrl() { return Tools().ctrl; }
+    // The context menu's actions, made if the pane had none: for the menu.
+    virtual ActionManager* Actions() { return Tools().actions; }
 
     // --- Actions: what only the pane does ---
     // Clears the error text and asks the worker to play live video.

@@ -72,39 +72,47 @@ PaneMenu::PaneMenu(PaneContext& pane, QObject* parent)
     if (VideoBackground* worker = pane.Worker())
         connect(worker, &VideoBackground::finish_changestream, this,
                 &PaneMenu::OnFinishChangeStream, Qt::QueuedConnection);
-    if (ActionManager* a = Tools().actions) {
-        connect(a->actStretch, &QAction::triggered, this, &PaneMenu::OnStretch);
-        connect(a->actScale, &QAction::triggered, this, &PaneMenu::onScale);
-        connect(a->actPtz, &QAction::triggered, this, &PaneMenu::onClickPtz);
-        connect(a->actFisheye, &QAction::triggered, this, &PaneMenu::onClickFisheye);
-        connect(a->actTracking, &QAction::triggered, this, &PaneMenu::onClick5ePTZ);
-        connect(a->actVideoSettings, &QAction::triggered, this, &PaneMenu::OnImageEnhance);
-        connect(a->actVcaRule, &QAction::triggered, this, &PaneMenu::OnClickIva);
-        connect(a->actMaximize, &QAction::triggered, this, &PaneMenu::OnMaximize);
-        connect(a->actAlarmOut, &QAction::triggered, this, &PaneMenu::OnAlarmOut);
-        connect(a->actManualAlarm, &QAction::triggered, this, &PaneMenu::onClickAlarm);
-        connect(a->actOpenDoor, &QAction::triggered, this, &PaneMenu::slotBtnAccessClicked);
-        connect(a->actDigitalZoom, &QAction::triggered, this, &PaneMenu::onClickZoom);
-        connect(a->actLinkAuto, &QAction::triggered, this, &PaneMenu::OnLinkAuto);
-        connect(a->actLinkTrack, &QAction::triggered, this, &PaneMenu::OnLinkManual);
-        connect(a->actLinkClick, &QAction::triggered, this, &PaneMenu::OnLinkClick);
-        connect(a->actLinkRect, &QAction::triggered, this, &PaneMenu::OnLinkRect);
-        connect(a->actDownload, &QAction::triggered, this, &PaneMenu::OnDownload);
-        connect(a->actCameraInfo, &QAction::triggered, this, &PaneMenu::OnViewCameraInfo);
-        connect(a->actWindowInfo, &QAction::triggered, this, &PaneMenu::OnWndInfo);
-        connect(a->actAudio, &QAction::triggered, this, &PaneMenu::OnAudio);
-        connect(a->actPlayToWall, &QAction::triggered, this, &PaneMenu::OnPlayToVideoWall);
-    }
-    if (VideoPlayCtrl* c = Tools().ctrl) {
-        connect(c->btnAlarmOut, &QPushButton::clicked, this, &PaneMenu::OnAlarmOut);
-        connect(c->btnAccess, &QPushButton::clicked, this, &PaneMenu::slotBtnAccessClicked);
-        connect(c->btnPtz, &QPushButton::clicked, this, &PaneMenu::onClickPtz);
-        connect(c->btnFisheye, &QPushButton::clicked, this, &PaneMenu::onClickFisheye);
-        connect(c->btn5ePTZ, &QPushButton::clicked, this, &PaneMenu::onClick5ePTZ);
-        connect(c->btnImageEnhance, &QPushButton::clicked, this, &PaneMenu::OnImageEnhance);
-        connect(c->btnZoom, &QPushButton::clicked, this, &PaneMenu::onClickZoom);
-        connect(c, &VideoPlayCtrl::sigSelLinkType, this, &PaneMenu::OnSelLinkType);
-    }
+    if (ActionManager* a = Tools().actions)
+        ConnectActions(*a);
+    if (VideoPlayCtrl* c = Tools().ctrl)
+        ConnectBar(*c);
+}
+
+void PaneMenu::ConnectBar(VideoPlayCtrl& c)
+{
+    connect(c.btnAlarmOut, &QPushButton::clicked, this, &PaneMenu::OnAlarmOut);
+    connect(c.btnAccess, &QPushButton::clicked, this, &PaneMenu::slotBtnAccessClicked);
+    connect(c.btnPtz, &QPushButton::clicked, this, &PaneMenu::onClickPtz);
+    connect(c.btnFisheye, &QPushButton::clicked, this, &PaneMenu::onClickFisheye);
+    connect(c.btn5ePTZ, &QPushButton::clicked, this, &PaneMenu::onClick5ePTZ);
+    connect(c.btnImageEnhance, &QPushButton::clicked, this, &PaneMenu::OnImageEnhance);
+    connect(c.btnZoom, &QPushButton::clicked, this, &PaneMenu::onClickZoom);
+    connect(&c, &VideoPlayCtrl::sigSelLinkType, this, &PaneMenu::OnSelLinkType);
+}
+
+void PaneMenu::ConnectActions(ActionManager& a)
+{
+    connect(a.actStretch, &QAction::triggered, this, &PaneMenu::OnStretch);
+    connect(a.actScale, &QAction::triggered, this, &PaneMenu::onScale);
+    connect(a.actPtz, &QAction::triggered, this, &PaneMenu::onClickPtz);
+    connect(a.actFisheye, &QAction::triggered, this, &PaneMenu::onClickFisheye);
+    connect(a.actTracking, &QAction::triggered, this, &PaneMenu::onClick5ePTZ);
+    connect(a.actVideoSettings, &QAction::triggered, this, &PaneMenu::OnImageEnhance);
+    connect(a.actVcaRule, &QAction::triggered, this, &PaneMenu::OnClickIva);
+    connect(a.actMaximize, &QAction::triggered, this, &PaneMenu::OnMaximize);
+    connect(a.actAlarmOut, &QAction::triggered, this, &PaneMenu::OnAlarmOut);
+    connect(a.actManualAlarm, &QAction::triggered, this, &PaneMenu::onClickAlarm);
+    connect(a.actOpenDoor, &QAction::triggered, this, &PaneMenu::slotBtnAccessClicked);
+    connect(a.actDigitalZoom, &QAction::triggered, this, &PaneMenu::onClickZoom);
+    connect(a.actLinkAuto, &QAction::triggered, this, &PaneMenu::OnLinkAuto);
+    connect(a.actLinkTrack, &QAction::triggered, this, &PaneMenu::OnLinkManual);
+    connect(a.actLinkClick, &QAction::triggered, this, &PaneMenu::OnLinkClick);
+    connect(a.actLinkRect, &QAction::triggered, this, &PaneMenu::OnLinkRect);
+    connect(a.actDownload, &QAction::triggered, this, &PaneMenu::OnDownload);
+    connect(a.actCameraInfo, &QAction::triggered, this, &PaneMenu::OnViewCameraInfo);
+    connect(a.actWindowInfo, &QAction::triggered, this, &PaneMenu::OnWndInfo);
+    connect(a.actAudio, &QAction::triggered, this, &PaneMenu::OnAudio);
+    connect(a.actPlayToWall, &QAction::triggered, this, &PaneMenu::OnPlayToVideoWall);
 }
 
 const PaneTools& PaneMenu::Tools() const
@@ -117,7 +125,7 @@ QMenu* PaneMenu::CreateContextMenu()
     auto* menu = new CustomMenu(m_pane.Widget());
     Tools().bean->maximised = m_maximized;
     Tools().bean->fullScreen = m_fullScreen;
-    Tools().bean->BuildContextMenu(*menu, *Tools().actions, m_pane.IsLive());
+    Tools().bean->BuildContextMenu(*menu, *m_pane.Actions(), m_pane.IsLive());
     return menu;
 }
 
@@ -138,12 +146,12 @@ void PaneMenu::ShowContextMenu(const QPoint& global, bool drawing)
         if (m_wallType == kDecodingCardWall)
             return;
         menu = new CustomMenu(m_pane.Widget());
+        ActionManager* actions = m_pane.Actions();
         if (m_wallAudioEnabled) {
-            Tools().actions->actAudio->setText(m_wallAudioOn ? tr("Turn Audio Off")
-                                                             : tr("Turn Audio On"));
-            menu->addAction(Tools().actions->actAudio);
+            actions->actAudio->setText(m_wallAudioOn ? tr("Turn Audio Off") : tr("Turn Audio On"));
+            menu->addAction(actions->actAudio);
         }
-        menu->addAction(Tools().actions->actWindowInfo);
+        menu->addAction(actions->actWindowInfo);
     } else {
         if (m_pane.IsLive() && m_pane.ScreenId() == kAudioPageScreen)
             return;
@@ -213,7 +221,8 @@ void PaneMenu::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
     if (pane != m_pane.PaneIndex())
         return;
     const int mouse = Tools().bean->status.nMouseMode;
-    Tools().ctrl->btnZoom->setVisible(mouse != VIDEO_AREA_FISHEYE && mouse != VIDEO_AREA_TRACKING);
+    Tools().bean->ShowPart(BarPart::Zoom,
+                           mouse != VIDEO_AREA_FISHEYE && mouse != VIDEO_AREA_TRACKING);
     const int rc = CServiceManager::GetInstance()->AvSetFishEyePtzFixMode(
         m_pane.Handle(), tagFisheyePlayerPtzMode(ptzMode), tagFisheyePlayerfFixMode(fixMode));
     // A dewarped view takes the mouse (mode 8), the round picture gives it
@@ -242,7 +251,7 @@ void PaneMenu::OnClickIva()
         m_pane.ShowPopup(0, errorText(rc));
     }
     m_pane.Status().nIva = Tools().bean->status.nIva;
-    Tools().ctrl->SetIvaState(Tools().bean->status.nIva != 0);
+    Tools().bean->SetIvaState(Tools().bean->status.nIva != 0);
 }
 
 void PaneMenu::OnFinishChangeStream(int stream)

@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QPoint>
 
+class ActionManager;
 class PaneContext;
+class VideoPlayCtrl;
 struct PaneTools;
 class QMenu;
 
@@ -21,6 +23,10 @@ public:
     // Connects the context actions, the bar's tool buttons and the worker's
     // stream change, where the context has them.
     explicit PaneMenu(PaneContext& pane, QObject* parent = nullptr);
+    // The pane's control bar, once made, to what its buttons ask for.
+    void ConnectBar(VideoPlayCtrl& ctrl);
+    // The pane's context-menu actions, once made, to what they ask for.
+    void ConnectActions(ActionManager& actions);
 
     // Builds the right-click menu the pane shows (the caller owns it).
     QMenu* CreateContextMenu();

@@ -187,7 +187,7 @@ void PaneMouse::dropEvent(QDropEvent* event)
     if (type == kDragPane) {
         const int source = data->property("id").toInt();
         // A digitally zoomed pane keeps its place: the drag was a pan.
-        if (source != m_pane.PaneIndex() && !Tools().ctrl->btnZoom->isChecked())
+        if (source != m_pane.PaneIndex() && !Tools().bean->IsPartChecked(BarPart::Zoom))
             emit swap_wnd(source, m_pane.PaneIndex());
         return;
     }

@@ -56,8 +56,8 @@ int PaneOverlay::CoveredBottom(bool ctrlShown) const
 
 void PaneOverlay::ReportCtrlPanel(bool mouseOverStrip)
 {
-    const float bottom = float(
-        CoveredBottom(!Tools().ctrl->isHidden() && !Tools().ctrl->IsHidden()));
+    const VideoPlayCtrl* bar = Tools().ctrl;
+    const float bottom = float(CoveredBottom(bar && !bar->isHidden() && !bar->IsHidden()));
     const float h = mouseOverStrip ? float(Tools().statusStrip->height()) : 0.0f;
     const float w = mouseOverStrip ? float(Tools().statusStrip->width()) : 0.0f;
     CServiceManager::GetInstance()->AvSetCtrlPanel(m_pane.Handle(), bottom, h, w, h, 0.0f);
@@ -78,8 +78,9 @@ void PaneOverlay::OnEnter()
     if (!m_pane.IsLive() && !isPlaybackToolScreen(m_pane.ScreenId()))
         return;
     if (Tools().bean->status.nPlaying != 0) {
-        Tools().ctrl->show();
-        Tools().ctrl->OnEnter();
+        VideoPlayCtrl* bar = m_pane.PlayCtrl();
+        bar->show();
+        bar->OnEnter();
         Tools().ptz->OnMouseEnter();
     }
     Tools().statusStrip->SetMouseOver(true);
@@ -94,7 +95,8 @@ void PaneOverlay::OnLeave()
     // Leaving the pane into one of its own overlays or pop-ups keeps them.
     QWidget* pane = m_pane.Widget();
     if (!pane->rect().contains(pane->mapFromGlobal(QCursor::pos()))) {
-        Tools().ctrl->OnLeave();
+        if (VideoPlayCtrl* bar = Tools().ctrl)
+            bar->OnLeave();
         Tools().statusStrip->SetMouseOver(false);
         PlaceOverlays(true); // the slider goes down to the edge
     }
@@ -104,7 +106,7 @@ void PaneOverlay::OnLeave()
 
 void PaneOverlay::OnSetCtrlPanel()
 {
-    const float bottom = float(CoveredBottom(!Tools().ctrl->IsHidden()));
+    const float bottom = float(CoveredBottom(Tools().ctrl && !Tools().ctrl->IsHidden()));
     const bool strip = !Tools().statusStrip->isHidden();
     const float h = strip ? float(Tools().statusStrip->height()) : 0.0f;
     const float w = strip ? float(Tools().statusStrip->width()) : 0.0f;
@@ -116,12 +118,15 @@ void PaneOverlay::PlaceOverlays(bool statusStripLayout)
 {
     const int w = m_pane.Widget()->width();
     const int h = m_pane.Widget()->height();
-    const int b = Tools().ctrl->height();
-    Tools().ctrl->setGeometry(1, h - b - 1, w, b);
-    if (!Tools().ctrl->IsHidden())
-        Tools().ctrl->raise();
+    VideoPlayCtrl* bar = Tools().ctrl;
+    const int b = bar ? bar->height() : VideoPlayCtrl::kHeight;
+    if (bar) {
+        bar->setGeometry(1, h - b - 1, w, b);
+        if (!bar->IsHidden())
+            bar->raise();
+    }
     // The slider rides on the bar while the bar shows, else on the edge.
-    const int barTop = Tools().ctrl->isHidden() || Tools().ctrl->IsHidden() ? h - 1 : h - b - 1;
+    const int barTop = !bar || bar->isHidden() || bar->IsHidden() ? h - 1 : h - b - 1;
     Tools().slider->setGeometry(1, barTop - kSliderHeight, qMax(0, w - 2), kSliderHeight);
     if (!Tools().slider->isHidden())
         Tools().slider->raise();
@@ -162,8 +167,10 @@ void PaneOverlay::OnResized()
 
 void PaneOverlay::HideTools()
 {
-    Tools().ctrl->OnLeave();
-    Tools().ctrl->hide();
+    if (VideoPlayCtrl* bar = Tools().ctrl) {
+        bar->OnLeave();
+        bar->hide();
+    }
     Tools().statusStrip->SetMouseOver(false);
     Tools().statusStrip->hide();
     Tools().centralStrip->hide();

@@ -29,11 +29,9 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
     , m_pane(pane)
 {
     if (VideoPlayCtrl* ctrl = Tools().ctrl)
-        connect(ctrl, &VideoPlayCtrl::setPlaySpeed, this, &PanePlayback::OnSetPlaySpeed);
-    if (ActionManager* a = Tools().actions) {
-        connect(a->actInstantPlayback, &QAction::triggered, this, &PanePlayback::OnToggleInstant);
-        connect(a->actPlayLocal, &QAction::triggered, this, &PanePlayback::OnPlayLocalVideo);
-    }
+        ConnectBar(*ctrl);
+    if (ActionManager* a = Tools().actions)
+        ConnectActions(*a);
     VideoBackground* w = m_pane.Worker();
     if (!w)
         return;
@@ -65,6 +63,17 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
         connect(slider, &CustomSlider::mousemove, e, &VideoPlaybackMgr::MouseOnSliderMove);
     }
     ConnectEngine(e, w);
+}
+
+void PanePlayback::ConnectBar(VideoPlayCtrl& ctrl)
+{
+    connect(&ctrl, &VideoPlayCtrl::setPlaySpeed, this, &PanePlayback::OnSetPlaySpeed);
+}
+
+void PanePlayback::ConnectActions(ActionManager& a)
+{
+    connect(a.actInstantPlayback, &QAction::triggered, this, &PanePlayback::OnToggleInstant);
+    connect(a.actPlayLocal, &QAction::triggered, this, &PanePlayback::OnPlayLocalVideo);
 }
 
 const PaneTools& PanePlayback::Tools() const
@@ -158,7 +167,7 @@ void PanePlayback::OnSetPlaySpeed(int speed)
 {
     const int code = CServiceManager::GetInstance()->AvSpeedPlay(m_pane.Handle(), speed);
     if (code == 0)
-        Tools().ctrl->SetSpeedButton(speed);
+        Tools().bean->SetSpeed(speed);
     else
         UiLog(1, "video/play", __LINE__, QStringLiteral("AvSpeedPlay failed %1").arg(code));
 }

@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QString>
 
+class ActionManager;
 class PaneContext;
+class VideoPlayCtrl;
 struct PaneTools;
 class VideoBackground;
 class VideoPlaybackMgr;
@@ -22,6 +24,10 @@ public:
     // Connects the worker, the pane's playback engine, the progress slider
     // and the bar's speed pop-up, where the context has them.
     explicit PanePlayback(PaneContext& pane, QObject* parent = nullptr);
+    // The pane's control bar, once made, to what its buttons ask for.
+    void ConnectBar(VideoPlayCtrl& ctrl);
+    // The pane's context-menu actions, once made, to what they ask for.
+    void ConnectActions(ActionManager& actions);
 
     // Plays the channel's recordings of the list from start (device
     // seconds) on the pane's worker.

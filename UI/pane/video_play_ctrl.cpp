@@ -38,9 +38,9 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND handle, bool live, QWidget* parent)
     setObjectName(QStringLiteral("VideoPlayCtrl"));
     // The skin paints the bar's dark ground under its buttons.
     setAttribute(Qt::WA_StyledBackground, true);
-    resize(741, 22);
-    setMinimumHeight(22);
-    setMaximumHeight(22);
+    resize(741, kHeight);
+    setMinimumHeight(kHeight);
+    setMaximumHeight(kHeight);
     horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(5);
@@ -135,6 +135,38 @@ VideoPlayCtrl::~VideoPlayCtrl()
     m_timer->stop();
 }
 
+QWidget* VideoPlayCtrl::PartWidget(BarPart part) const
+{
+    if (part == BarPart::Tracking)
+        return Frm5ePTZ;
+    return PartButton(part);
+}
+
+QAbstractButton* VideoPlayCtrl::PartButton(BarPart part) const
+{
+    switch (part) {
+    case BarPart::Play: return btnPlay;
+    case BarPart::Snap: return btnSnap;
+    case BarPart::Rec: return btnRec;
+    case BarPart::Fisheye: return btnFisheye;
+    case BarPart::Ptz: return btnPtz;
+    case BarPart::Zoom: return btnZoom;
+    case BarPart::Cut: return btnCut;
+    case BarPart::Sound: return btnSound;
+    case BarPart::Intercom: return btnIntercom;
+    case BarPart::PlayBack: return btnPlayBack;
+    case BarPart::Stop: return btnStop;
+    case BarPart::AlarmOut: return btnAlarmOut;
+    case BarPart::ImageEnhance: return btnImageEnhance;
+    case BarPart::Access: return btnAccess;
+    case BarPart::Tracking: return btn5ePTZ;
+    case BarPart::LinkBall: return btnLinkBall;
+    case BarPart::Speed: return btnSpeed;
+    case BarPart::Count: break;
+    }
+    return nullptr;
+}
+
 void VideoPlayCtrl::OnEnter()
 {
     OnUpdateCamInfo();
@@ -198,7 +230,7 @@ void VideoPlayCtrl::HidePopups()
             popup->hide();
 }
 
-void VideoPlayCtrl::SetSpeedButton(int speed)
+void VideoPlayCtrl::SetSpeedButton(int speed, bool relay)
 {
     const int position = VideoSpeed::PositionOf(speed);
     if (position < 0)
@@ -212,7 +244,8 @@ void VideoPlayCtrl::SetSpeedButton(int speed)
     // As the pop-up's slider would relay it once made.
     if (position != m_speedPosition) {
         m_speedPosition = position;
-        emit setPlaySpeed(VideoSpeed::SpeedAt(position));
+        if (relay)
+            emit setPlaySpeed(VideoSpeed::SpeedAt(position));
     }
 }
 

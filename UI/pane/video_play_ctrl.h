@@ -8,12 +8,14 @@
 // the speaker and two-way audio volume pop-ups, the speed pop-up and the
 // box-dome linkage pop-up, and opens them above their buttons.
 
+#include "pane/pane_bar_part.h"
 #include "pane/video_link_ball.h"
 #include "svc_types.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QFrame;
 class QLabel;
@@ -36,8 +38,17 @@ class VideoPlayCtrl : public QWidget
     Q_OBJECT
 
 public:
+    // The bar's fixed height, also what it covers of a pane that has not
+    // made it yet.
+    static constexpr int kHeight = 22;
+
     VideoPlayCtrl(N_HWND handle, bool live, QWidget* parent = nullptr);
     ~VideoPlayCtrl() override;
+
+    // The widget a part's shown state applies to, and the button its checked
+    // state and tip apply to (they differ for the tracking frame).
+    QWidget* PartWidget(BarPart part) const;
+    QAbstractButton* PartButton(BarPart part) const;
 
     // The mouse entered a playing pane (the pane has shown the bar).
     void OnEnter();
@@ -47,7 +58,9 @@ public:
     void SetLivePlaying(bool live) { m_livePlaying = live; }
     bool IsLivePlaying() const { return m_livePlaying; }
     // Shows an accepted playback speed (3 to 7); other values change nothing.
-    void SetSpeedButton(int speed);
+    // Unless relay is false, a speed the speed pop-up was not at is relayed
+    // as its slider would relay it.
+    void SetSpeedButton(int speed, bool relay = true);
     void SetLinkBallButton(VIDEO_LINK_BALL_E type);
     // The "Track" linkage needs the VCA rule display on.
     void SetIvaState(bool on);

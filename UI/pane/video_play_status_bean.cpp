@@ -3,10 +3,12 @@
 #include "pane/action_manager.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status.h"
+#include "pane/video_speed.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "widgets/custom_menu.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
 #include <QMenu>
@@ -36,16 +38,86 @@ bool inMask(int screen, unsigned int mask, int last)
 VideoPlayStatusBean::VideoPlayStatusBean(VideoPlayCtrl* bar, VideoPlayStatus* strip,
                                          video_playmanualstatus* central, QObject* parent)
     : QObject(parent)
-    , ctrl(bar)
     , statusStrip(strip)
     , centralStrip(central)
 {
+    // As the bar makes itself.
+    State(BarPart::ImageEnhance).shown = false;
+    if (bar)
+        AttachBar(bar);
     SetLocalRecording(false);
     SetClipping(false);
     lockPending = false;
     // Without capabilities these hide the sound and two-way audio buttons.
     SetAudio(false);
     SetTwoWayAudio(true);
+}
+
+void VideoPlayStatusBean::AttachBar(VideoPlayCtrl* bar)
+{
+    ctrl = bar;
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        const auto part = static_cast<BarPart>(i);
+        const BarPartState& st = m_parts[i];
+        QAbstractButton* button = bar->PartButton(part);
+        bar->PartWidget(part)->setVisible(st.shown);
+        button->setChecked(st.checked);
+        if (!st.tip.isNull())
+            button->setToolTip(st.tip);
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this,
+                    [this, part](bool on) { State(part).checked = on; });
+    }
+    bar->SetLinkBallButton(m_linkBall);
+    bar->SetIvaState(m_ivaOn);
+    if (m_speed >= 0)
+        bar->SetSpeedButton(m_speed, false);
+}
+
+void VideoPlayStatusBean::ShowPart(BarPart part, bool shown)
+{
+    State(part).shown = shown;
+    if (ctrl)
+        ctrl->PartWidget(part)->setVisible(shown);
+}
+
+void VideoPlayStatusBean::CheckPart(BarPart part, bool checked)
+{
+    State(part).checked = checked;
+    if (ctrl)
+        ctrl->PartButton(part)->setChecked(checked);
+}
+
+void VideoPlayStatusBean::TipPart(BarPart part, const QString& tip)
+{
+    State(part).tip = tip;
+    if (ctrl)
+        ctrl->PartButton(part)->setToolTip(tip);
+}
+
+void VideoPlayStatusBean::SetLinkBall(VIDEO_LINK_BALL_E type)
+{
+    m_linkBall = type;
+    if (ctrl)
+        ctrl->SetLinkBallButton(type);
+}
+
+void VideoPlayStatusBean::SetIvaState(bool on)
+{
+    m_ivaOn = on;
+    if (ctrl)
+        ctrl->SetIvaState(on);
+}
+
+void VideoPlayStatusBean::SetSpeed(int speed)
+{
+    if (ctrl) {
+        ctrl->SetSpeedButton(speed);
+        return;
+    }
+    // What the bar shows once made; what it would refuse stays as it was.
+    if (VideoSpeed::PositionOf(speed) >= 0)
+        m_speed = speed;
 }
 
 bool VideoPlayStatusBean::IsToolScreen(int s)
@@ -72,59 +144,59 @@ void VideoPlayStatusBean::ApplyCapabilities(unsigned int caps, bool live, int sc
 
     canZoom = caps & PANE_CAP_ZOOM;
     if (!canZoom || noZoomMode) {
-        ctrl->btnZoom->hide();
+        ShowPart(BarPart::Zoom, false);
     } else {
-        ctrl->btnZoom->show();
-        ctrl->btnZoom->setChecked(mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED);
+        ShowPart(BarPart::Zoom, true);
+        CheckPart(BarPart::Zoom, mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED);
     }
     canSnapshot = caps & PANE_CAP_SNAPSHOT;
-    ctrl->btnSnap->setVisible(canSnapshot);
+    ShowPart(BarPart::Snap, canSnapshot);
     canOpenDoor = (caps & PANE_CAP_DOOR) && live;
-    ctrl->btnAccess->setVisible(canOpenDoor);
+    ShowPart(BarPart::Access, canOpenDoor);
     canLocalRecord = (caps & PANE_CAP_LOCAL_RECORD) && !recordedInLive;
     if (canLocalRecord)
         SetLocalRecording(status.nLocalRecord != 0); // shows the button
     else
-        ctrl->btnRec->hide();
+        ShowPart(BarPart::Rec, false);
     canCentralRecord = (caps & PANE_CAP_CENTRAL_RECORD) && !recordedInLive;
     canAlarmOut = (caps & PANE_CAP_ALARM_OUT) && live;
-    ctrl->btnAlarmOut->setVisible(canAlarmOut);
+    ShowPart(BarPart::AlarmOut, canAlarmOut);
     canAudio = caps & PANE_CAP_AUDIO;
     SetAudio(status.nAudio != 0); // hides the button without the capability
     canIntercom = (caps & PANE_CAP_INTERCOM) && live;
     SetTwoWayAudio(status.nTalk != 0);
     // A fisheye camera is steered by its own dialog, not by PTZ.
     canPtz = (caps & PANE_CAP_PTZ) && !(caps & PANE_CAP_FISHEYE);
-    ctrl->btnPtz->setVisible(canPtz && IsPtzScreen(screen));
+    ShowPart(BarPart::Ptz, canPtz && IsPtzScreen(screen));
     canFisheye = caps & PANE_CAP_FISHEYE;
     if (!canFisheye)
-        ctrl->btnFisheye->hide();
+        ShowPart(BarPart::Fisheye, false);
     else if (IsToolScreen(screen))
-        ctrl->btnFisheye->show();
+        ShowPart(BarPart::Fisheye, true);
     canTracking = caps & PANE_CAP_TRACKING;
     if (!canTracking)
-        ctrl->Frm5ePTZ->hide();
+        ShowPart(BarPart::Tracking, false);
     else if (IsTrackingScreen(screen))
-        ctrl->Frm5ePTZ->show();
+        ShowPart(BarPart::Tracking, true);
     canLinkBall = caps & PANE_CAP_LINK_BALL;
-    ctrl->btnLinkBall->setVisible(canLinkBall);
+    ShowPart(BarPart::LinkBall, canLinkBall);
     canClip = (caps & PANE_CAP_CLIP) && IsToolScreen(screen) && !recordedInLive;
     if (canClip) {
-        ctrl->btnCut->show();
-        ctrl->btnCut->setChecked(clipping);
+        ShowPart(BarPart::Cut, true);
+        CheckPart(BarPart::Cut, clipping);
     } else {
-        ctrl->btnCut->hide();
+        ShowPart(BarPart::Cut, false);
     }
     canIntercomMenu = (caps & PANE_CAP_INTERCOM) && live;
     if (!canIntercomMenu)
-        ctrl->btnIntercom->hide();
+        ShowPart(BarPart::Intercom, false);
     canInstantPlayback = caps & PANE_CAP_INSTANT_PLAYBACK;
     if (!canInstantPlayback)
-        ctrl->btnPlayBack->hide();
+        ShowPart(BarPart::PlayBack, false);
     else if (IsToolScreen(screen))
-        ctrl->btnPlayBack->show();
+        ShowPart(BarPart::PlayBack, true);
     canImageEnhance = (caps & PANE_CAP_IMAGE_ENHANCE) && live;
-    ctrl->btnImageEnhance->setVisible(canImageEnhance);
+    ShowPart(BarPart::ImageEnhance, canImageEnhance);
     canSnapshotAll = IsToolScreen(screen);
 }
 
@@ -150,7 +222,7 @@ void VideoPlayStatusBean::SetStatus(const CPlayStatusBean& record, bool live)
         else if (mode == VIDEO_AREA_LINK_CLICK)
             link = VIDEO_LINK_BALL_LINK;
     }
-    ctrl->SetLinkBallButton(link);
+    SetLinkBall(link);
 }
 
 void VideoPlayStatusBean::UpdatePlayButtons(bool live, int playState)
@@ -164,21 +236,21 @@ void VideoPlayStatusBean::UpdatePlayButtons(bool live, int playState)
     } else if (playState == PlayState::RECORDED) {
         play = screen == 6 || screen == 8 || screen < 0 || screen > 12;
     }
-    ctrl->btnPlay->setVisible(play);
+    ShowPart(BarPart::Play, play);
     if (play) {
         const bool paused = status.nPause != 0;
-        ctrl->btnPlay->setChecked(!paused);
-        ctrl->btnPlay->setToolTip(paused ? tr("Play") : tr("Pause"));
+        CheckPart(BarPart::Play, !paused);
+        TipPart(BarPart::Play, paused ? tr("Play") : tr("Pause"));
     }
-    ctrl->btnStop->setVisible(stop);
+    ShowPart(BarPart::Stop, stop);
     statusStrip->SetInstantPlayback(stop);
 }
 
 void VideoPlayStatusBean::SetLocalRecording(bool on)
 {
-    ctrl->btnRec->show();
-    ctrl->btnRec->setChecked(on);
-    ctrl->btnRec->setToolTip(on ? tr("Stop Local Recording") : tr("Start Local Recording"));
+    ShowPart(BarPart::Rec, true);
+    CheckPart(BarPart::Rec, on);
+    TipPart(BarPart::Rec, on ? tr("Stop Local Recording") : tr("Start Local Recording"));
     statusStrip->SetRecording(on);
     status.nLocalRecord = on ? 1 : 0;
 }
@@ -187,34 +259,34 @@ void VideoPlayStatusBean::SetClipping(bool on)
 {
     clipping = on;
     // Only what the play offers to clip (recorded video) shows the button.
-    ctrl->btnCut->setVisible(canClip);
-    ctrl->btnCut->setChecked(on);
-    ctrl->btnCut->setToolTip(on ? tr("Stop Clipping") : tr("Start Clipping"));
+    ShowPart(BarPart::Cut, canClip);
+    CheckPart(BarPart::Cut, on);
+    TipPart(BarPart::Cut, on ? tr("Stop Clipping") : tr("Start Clipping"));
 }
 
 void VideoPlayStatusBean::SetAudio(bool on)
 {
     if (!canAudio) {
-        ctrl->btnSound->hide();
+        ShowPart(BarPart::Sound, false);
         return;
     }
-    ctrl->btnSound->show();
-    ctrl->btnSound->setChecked(on);
-    ctrl->btnSound->setToolTip(on ? tr("Turn Audio Off") : tr("Turn Audio On"));
+    ShowPart(BarPart::Sound, true);
+    CheckPart(BarPart::Sound, on);
+    TipPart(BarPart::Sound, on ? tr("Turn Audio Off") : tr("Turn Audio On"));
 }
 
 void VideoPlayStatusBean::SetTwoWayAudio(bool on)
 {
     if (!canIntercom) {
-        ctrl->btnIntercom->hide();
+        ShowPart(BarPart::Intercom, false);
         statusStrip->SetIntercom(false);
         return;
     }
-    ctrl->btnIntercom->show();
-    ctrl->btnIntercom->setChecked(on);
+    ShowPart(BarPart::Intercom, true);
+    CheckPart(BarPart::Intercom, on);
     statusStrip->SetIntercom(on);
     status.nTalk = on ? 1 : 0;
-    ctrl->btnIntercom->setToolTip(on ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"));
+    TipPart(BarPart::Intercom, on ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"));
 }
 
 void VideoPlayStatusBean::SetCentralRecording(bool on)
@@ -225,22 +297,22 @@ void VideoPlayStatusBean::SetCentralRecording(bool on)
 
 void VideoPlayStatusBean::SetDigitalZoom(bool on)
 {
-    ctrl->btnZoom->setChecked(on);
-    ctrl->btnZoom->setToolTip(on ? tr("Disable Digital Zoom") : tr("Enable Digital Zoom"));
+    CheckPart(BarPart::Zoom, on);
+    TipPart(BarPart::Zoom, on ? tr("Disable Digital Zoom") : tr("Enable Digital Zoom"));
     const int mode = status.nMouseMode;
     if (mode != VIDEO_AREA_FISHEYE && mode != VIDEO_AREA_TRACKING)
-        ctrl->btnZoom->show();
+        ShowPart(BarPart::Zoom, true);
 }
 
 void VideoPlayStatusBean::SetTrackingMode(bool on)
 {
     if (!canTracking) {
-        ctrl->Frm5ePTZ->hide();
+        ShowPart(BarPart::Tracking, false);
         return;
     }
-    ctrl->btn5ePTZ->setChecked(on);
-    ctrl->Frm5ePTZ->show();
-    ctrl->btn5ePTZ->setToolTip(on ? tr("Disable Tracking Mode") : tr("Enable Tracking Mode"));
+    CheckPart(BarPart::Tracking, on);
+    ShowPart(BarPart::Tracking, true);
+    TipPart(BarPart::Tracking, on ? tr("Disable Tracking Mode") : tr("Enable Tracking Mode"));
 }
 
 void VideoPlayStatusBean::SetWallInfo(int type, bool audioEnabled)

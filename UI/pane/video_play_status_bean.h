@@ -4,8 +4,11 @@
 // the pane, the flags its capability word grants, its screen and a few
 // view flags. From these it shows, hides, checks and labels the buttons of
 // the pane's control bar and drives the pane's two strips. It makes no
-// service call of its own.
+// service call of its own. It keeps what each part of the bar shows, so that
+// the bar can be made when first needed and attached with the right state.
 
+#include "pane/pane_bar_part.h"
+#include "pane/video_link_ball.h"
 #include "svc_beans_media.h"
 
 #include <QObject>
@@ -21,8 +24,24 @@ class VideoPlayStatusBean : public QObject
     Q_OBJECT
 
 public:
+    // The bar may be null: it is then attached once made.
     VideoPlayStatusBean(VideoPlayCtrl* ctrl, VideoPlayStatus* statusStrip,
                         video_playmanualstatus* centralStrip, QObject* parent = nullptr);
+
+    // Gives a newly made bar the state of every part, then keeps it so.
+    void AttachBar(VideoPlayCtrl* bar);
+    VideoPlayCtrl* Bar() const { return ctrl; }
+    // What a part shows, whether or not the bar was made: the bar's own
+    // clicks on a checkable button come back here.
+    void ShowPart(BarPart part, bool shown);
+    void CheckPart(BarPart part, bool checked);
+    void TipPart(BarPart part, const QString& tip);
+    bool IsPartShown(BarPart part) const { return State(part).shown; }
+    bool IsPartChecked(BarPart part) const { return State(part).checked; }
+    // The bar's link-ball picture, its "Track" choice and its speed text.
+    void SetLinkBall(VIDEO_LINK_BALL_E type);
+    void SetIvaState(bool on);
+    void SetSpeed(int speed);
 
     // Screens with the full set of tools (0 to 5, 7, 9 to 12); with the
     // wall preview (13) for PTZ; with the pop-up play dialog (15) for
@@ -80,6 +99,16 @@ public:
     bool canOpenDoor = false;
 
 private:
+    const BarPartState& State(BarPart part) const
+    {
+        return m_parts[static_cast<std::size_t>(part)];
+    }
+    BarPartState& State(BarPart part) { return m_parts[static_cast<std::size_t>(part)]; }
+
+    BarPartStates m_parts;
+    VIDEO_LINK_BALL_E m_linkBall = VIDEO_LINK_BALL_AUTO;
+    bool m_ivaOn = false;
+    int m_speed = -1;                               // none shown yet
     VideoPlayCtrl* ctrl = nullptr;                  // not owned
     VideoPlayStatus* statusStrip = nullptr;         // not owned
     video_playmanualstatus* centralStrip = nullptr; // not owned

@@ -94,6 +94,8 @@ public:
     bool IsLive() const override { return m_pane.m_live; }
     CPlayStatusBean& Status() override { return m_pane.m_status; }
     const PaneTools& Tools() const override { return tools; }
+    VideoPlayCtrl* PlayCtrl() override { return m_pane.GetPlayCtrl(); }
+    ActionManager* Actions() override { return m_pane.GetActions(); }
     void PlayLive(CHN_ID channel, int stream, bool openRecord, bool closeRecord,
                   PLAY_TYPE_E type) override
     {
@@ -148,23 +150,11 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     m_slider->setMaximum(1000);
     m_slider->setPageStep(0);
     m_slider->hide();
-    m_ctrl = new VideoPlayCtrl(m_hWnd, m_live, this);
-    m_ctrl->hide();
     m_centralStrip = new video_playmanualstatus(this);
     m_centralStrip->hide();
     m_statusStrip = new VideoPlayStatus(m_centralStrip, this);
     m_statusBean = new VideoPlayStatusBean(m_ctrl, m_statusStrip, m_centralStrip, nullptr);
     InitMouseInput();
-    m_actions = new ActionManager(nullptr);
-    connect(m_actions->actClose, &QAction::triggered, this, &VideoPlay::OnClickClose);
-    connect(m_actions->actCloseAll, &QAction::triggered, this, &VideoPlay::close_all_inthread);
-    connect(m_actions->actFullScreen, &QAction::triggered, this, &VideoPlay::full_screen);
-    connect(m_actions->actMainStream, &QAction::triggered, this, &VideoPlay::OnClickMainStream);
-    connect(m_actions->actSubStream, &QAction::triggered, this, &VideoPlay::OnClickSubStream);
-    connect(m_actions->actThirdStream, &QAction::triggered, this, &VideoPlay::OnClickThirdStream);
-    connect(m_actions->actCameraInfo, &QAction::triggered, this,
-            [this] { emit show_camera_info(m_paneIndex); });
-    connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
 
     m_worker = new VideoBackground();
@@ -213,8 +203,6 @@ void VideoPlay::MakeSections()
 {
     m_context = std::make_unique<Context>(*this);
     PaneTools& t = m_context->tools;
-    t.actions = m_actions;
-    t.ctrl = m_ctrl;
     t.bean = m_statusBean;
     t.statusStrip = m_statusStrip;
     t.centralStrip = m_centralStrip;
@@ -286,9 +274,6 @@ void VideoPlay::MakeSections()
     connect(pb, &PanePlayback::hold_sequence, m_sequence, &PaneSequence::PauseSequence);
     connect(pb, &PanePlayback::show_ptz, this, &VideoPlay::show_ptz);
     connect(pb, &PanePlayback::resume_intercom, m_audio, &PaneAudio::StartIntercomOnHandle);
-    connect(m_ctrl->btnPlay, &QPushButton::clicked, this, &VideoPlay::OnPlayClicked);
-    connect(m_ctrl->btnStop, &QPushButton::clicked, this, &VideoPlay::OnStopClicked);
-    connect(m_ctrl->btnPlayBack, &QPushButton::clicked, this, &VideoPlay::OnClickPlayback);
     connect(pb, &PanePlayback::place_overlays, this, [this] { PlaceOverlays(true); });
     connect(pb, &PanePlayback::covered_changed, this, &VideoPlay::OnSetCtrlPanel);
 
@@ -298,7 +283,51 @@ void VideoPlay::MakeSections()
     connect(m_slider, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(m_playback, &VideoPlaybackMgr::finish_setchannel, this,
             qOverload<>(&VideoPlay::RefreshPlayStatus));
+}
+
+ActionManager* VideoPlay::GetActions()
+{
+    if (m_actions)
+        return m_actions;
+    m_actions = new ActionManager(nullptr);
+    connect(m_actions->actClose, &QAction::triggered, this, &VideoPlay::OnClickClose);
+    connect(m_actions->actCloseAll, &QAction::triggered, this, &VideoPlay::close_all_inthread);
+    connect(m_actions->actFullScreen, &QAction::triggered, this, &VideoPlay::full_screen);
+    connect(m_actions->actMainStream, &QAction::triggered, this, &VideoPlay::OnClickMainStream);
+    connect(m_actions->actSubStream, &QAction::triggered, this, &VideoPlay::OnClickSubStream);
+    connect(m_actions->actThirdStream, &QAction::triggered, this, &VideoPlay::OnClickThirdStream);
+    connect(m_actions->actCameraInfo, &QAction::triggered, this,
+            [this] { emit show_camera_info(m_paneIndex); });
+    connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
+    m_context->tools.actions = m_actions;
+    m_menu->ConnectActions(*m_actions);
+    m_audio->ConnectActions(*m_actions);
+    m_capture->ConnectActions(*m_actions);
+    m_playbackSection->ConnectActions(*m_actions);
+    return m_actions;
+}
+
+VideoPlayCtrl* VideoPlay::GetPlayCtrl()
+{
+    if (m_ctrl)
+        return m_ctrl;
+    m_ctrl = new VideoPlayCtrl(m_hWnd, m_live, this);
+    m_ctrl->hide();
+    // Under the strips, as when it was the first of the tools.
+    m_ctrl->stackUnder(m_centralStrip);
+    m_ctrl->SetLivePlaying(m_status.nPlayStatus == PlayState::LIVE);
+    m_statusBean->AttachBar(m_ctrl);
+    m_context->tools.ctrl = m_ctrl;
+    connect(m_ctrl->btnPlay, &QPushButton::clicked, this, &VideoPlay::OnPlayClicked);
+    connect(m_ctrl->btnStop, &QPushButton::clicked, this, &VideoPlay::OnStopClicked);
+    connect(m_ctrl->btnPlayBack, &QPushButton::clicked, this, &VideoPlay::OnClickPlayback);
     connect(m_ctrl->btnCut, &QPushButton::clicked, m_capture, &PaneCapture::onClickCut);
+    m_capture->ConnectBar(*m_ctrl);
+    m_playbackSection->ConnectBar(*m_ctrl);
+    m_audio->ConnectBar(*m_ctrl);
+    m_menu->ConnectBar(*m_ctrl);
+    ResizeCtrlStatus();
+    return m_ctrl;
 }
 
 // ---- mouse ----
@@ -481,7 +510,7 @@ void VideoPlay::OnClickPlayback()
 void VideoPlay::OnPlayClicked(bool checked)
 {
     m_playback->PausePlay(!checked);
-    m_ctrl->btnPlay->setChecked(checked);
+    m_statusBean->CheckPart(BarPart::Play, checked);
 }
 
 void VideoPlay::OnStopClicked()
@@ -1069,17 +1098,18 @@ void VideoPlay::RefreshPlayStatus(int state)
     m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
     m_ptzMgr->OnPlayStatusRefreshed();
     m_playback->UpdatePlayTimer();
-    m_ctrl->SetLivePlaying(status.nPlayStatus == PlayState::LIVE);
-    m_ctrl->btnSpeed->setVisible(status.nPlayStatus == PlayState::RECORDED_SPEED);
+    if (m_ctrl)
+        m_ctrl->SetLivePlaying(status.nPlayStatus == PlayState::LIVE);
+    m_statusBean->ShowPart(BarPart::Speed, status.nPlayStatus == PlayState::RECORDED_SPEED);
     if (status.nPlayStatus == PlayState::RECORDED_SPEED) {
         tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
         if (svc->AvGetPlaySpeed(m_hWnd, speed) == 0)
-            m_ctrl->SetSpeedButton(speed);
+            m_statusBean->SetSpeed(speed);
     }
     if (status.nPlayStatus == PlayState::IDLE) {
         // Nothing to control: the bar and the close button go.
         m_statusStrip->SetMouseOver(false);
-        if (!m_ctrl->IsHidden())
+        if (m_ctrl && !m_ctrl->IsHidden())
             m_ctrl->OnLeave();
     } else if (underMouse()) {
         ShowTools();
@@ -1092,8 +1122,9 @@ void VideoPlay::ShowTools()
     if (m_status.nPlayStatus == PlayState::IDLE)
         return;
     m_statusStrip->SetMouseOver(true);
-    m_ctrl->show();
-    m_ctrl->OnEnter();
+    VideoPlayCtrl* bar = GetPlayCtrl();
+    bar->show();
+    bar->OnEnter();
     ResizeCtrlStatus();
 }
 
@@ -1181,7 +1212,7 @@ void VideoPlay::setErrMsg(int code)
                         + texts->GetErrTextInline(code);
         resetErrorMsg();
         // The text takes the pane; the bar comes back with the next enter.
-        if (!m_ctrl->IsHidden()) {
+        if (m_ctrl && !m_ctrl->IsHidden()) {
             m_ctrl->OnLeave();
             OnSetCtrlPanel();
         }

@@ -120,8 +120,12 @@ public:
     void RetryOfflineChannel();
     // --- end of views and sequences ---
     // The pane's tools: control bar, status and central-recording strips,
-    // and the status record that sets them.
-    VideoPlayCtrl* GetPlayCtrl() const { return m_ctrl; }
+    // and the status record that sets them. The bar is made when first asked
+    // for here, by what shows it or clicks it: most panes are never hovered,
+    // and what the bar shows lives in the status record until then.
+    VideoPlayCtrl* GetPlayCtrl();
+    // The bar if it was made, else null, for what only looks at it.
+    VideoPlayCtrl* MadePlayCtrl() const { return m_ctrl; }
     // The progress slider over the bottom edge while recordings play.
     CustomSlider* ProgressSlider() const { return m_slider; }
     VideoPlayStatus* GetStatusStrip() const { return m_statusStrip; }
@@ -136,7 +140,9 @@ public:
     // One frame back or forward on the pane's worker.
     void StepBack();
     void StepForward();
-    ActionManager* GetActions() const { return m_actions; }
+    // The context menu's actions, made with the first menu: few panes
+    // ever show one.
+    ActionManager* GetActions();
     // Builds the right-click menu the pane shows (the caller owns it).
     QMenu* CreateContextMenu();
     int GetScreenId() const { return m_screenId; }

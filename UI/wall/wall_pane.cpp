@@ -316,7 +316,7 @@ void WallPane::UpdatePreviewCtrlArea()
         return;
     const float h = float(m_stateStrip->height());
     float w = float(m_stateStrip->width() + m_closeStrip->width());
-    QWidget* bar = m_preview->GetPlayCtrl();
+    QWidget* bar = m_preview->MadePlayCtrl();
     if (bar && bar->isVisible() && bar->width() > w)
         w = float(bar->width());
     svc()->AvSetCtrlPanel(m_preview->GetHwnd(), 0.0f, h, w, h, 0.0f);

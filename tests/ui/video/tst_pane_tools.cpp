@@ -462,6 +462,67 @@ private slots:
         QVERIFY(bar->IsHidden());
     }
 
+    // A pane makes its bar when the operator first hovers it: status
+    // refreshes and the context menu make none. What the operator turned
+    // on from the menu before shows on the bar's first appearance, and the
+    // bar's button turns it off again.
+    void barMadeOnFirstHover_data()
+    {
+        QTest::addColumn<QString>("camera");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("local recording")
+            << "Camera 01" << 0 << int(BarPart::Rec) << "Stop Local Recording";
+        QTest::newRow("digital zoom")
+            << "Camera 01" << 1 << int(BarPart::Zoom) << "Disable Digital Zoom";
+        QTest::newRow("tracking mode")
+            << "Camera 03" << 2 << int(BarPart::Tracking) << "Disable Tracking Mode";
+    }
+
+    void barMadeOnFirstHover()
+    {
+        QFETCH(QString, camera);
+        QFETCH(int, action);
+        QFETCH(int, part);
+        QFETCH(QString, tip);
+        const auto barPart = static_cast<BarPart>(part);
+        CRecordParam rec;
+        lib()->GetSysConfig(SysConfigId::RECORD, &rec);
+        rec.localFolder = HalvernTest::dataDir() + QStringLiteral("rec/");
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &rec), 0);
+
+        auto pane = playingPane(channelOf(camera.toStdString()));
+        pane->RefreshPlayStatus();
+        QAction* ActionManager::*const entries[] = {&ActionManager::actLocalRecord,
+                                                    &ActionManager::actDigitalZoom,
+                                                    &ActionManager::actTracking};
+        QAction* entry = pane->GetActions()->*entries[action];
+        std::unique_ptr<QMenu> menu(pane->CreateContextMenu());
+        QVERIFY(menu->actions().contains(entry));
+        entry->trigger();
+        QTRY_VERIFY(pane->GetStatusBean()->IsPartChecked(barPart));
+        QVERIFY(!pane->MadePlayCtrl());
+        QVERIFY(pane->findChildren<VideoPlayCtrl*>().isEmpty());
+
+        // From outside the pane, so that the pointer enters it.
+        QTest::mouseMove(pane.get(), QPoint(-50, -50));
+        QTest::mouseMove(pane.get(), pane->rect().center());
+        QTRY_VERIFY(pane->MadePlayCtrl() && pane->MadePlayCtrl()->isVisible());
+        VideoPlayCtrl* bar = pane->MadePlayCtrl();
+        QCOMPARE(pane->findChildren<VideoPlayCtrl*>().size(), 1);
+        QCOMPARE(bar->y() + bar->height(), pane->height() - 1);
+        QAbstractButton* button = bar->PartButton(barPart);
+        QVERIFY(bar->PartWidget(barPart)->isVisible());
+        QVERIFY(button->isChecked());
+        QCOMPARE(button->toolTip(), tip);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!pane->GetStatusBean()->IsPartChecked(barPart));
+        QVERIFY(!button->isChecked());
+        QCOMPARE(pane->findChildren<VideoPlayCtrl*>().size(), 1);
+    }
+
     void controlBarSpeedAndLink()
     {
         VideoPlayCtrl bar(nullptr, false);
