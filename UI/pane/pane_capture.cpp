@@ -375,7 +375,7 @@ void PaneCapture::Ondisplay()
 
 void PaneCapture::ShowRecordingClock()
 {
-    Tools().statusStrip->RecTimeLabel()->setText(m_recClock.toString(QStringLiteral("hh:mm:ss")));
+    m_pane.StatusStrip()->RecTimeLabel()->setText(m_recClock.toString(QStringLiteral("hh:mm:ss")));
 }
 
 void PaneCapture::onClickCut(bool checked)

@@ -25,9 +25,10 @@ class VideoPtzManager;
 class video_playmanualstatus;
 
 // The pane's tools, all owned by the pane. A context made for a test may
-// leave out those its section does not use (null). The control bar
-// and the actions are null until the pane makes them (PaneContext::PlayCtrl,
-// PaneContext::Actions).
+// leave out those its section does not use (null). The control bar, the
+// strips and the actions are null until the pane makes them on first use
+// (PaneContext::PlayCtrl, PaneContext::StatusStrip, PaneContext::Actions;
+// the status record makes the strips when they have something to show).
 struct PaneTools
 {
     ActionManager* actions = nullptr;
@@ -62,6 +63,8 @@ public:
     virtual const PaneTools& Tools() const = 0;
     // The control bar, made if the pane had none: for what shows it.
     virtual VideoPlayCtrl* PlayCtrl() { return Tools().ctrl; }
+    // The status strip, made if the pane had none: for what writes on it.
+    virtual VideoPlayStatus* StatusStrip() { return Tools().statusStrip; }
     // The context menu's actions, made if the pane had none: for the menu.
     virtual ActionManager* Actions() { return Tools().actions; }
 

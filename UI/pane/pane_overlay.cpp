@@ -35,10 +35,14 @@ PaneOverlay::PaneOverlay(PaneContext& pane, QObject* parent)
     : QObject(parent)
     , m_pane(pane)
 {
-    if (VideoPlayStatus* strip = Tools().statusStrip)
-        connect(strip, &VideoPlayStatus::size_changed, this, &PaneOverlay::ResizeCtrlStatus);
-    if (video_playmanualstatus* strip = Tools().centralStrip)
-        connect(strip, &video_playmanualstatus::size_changed, this, &PaneOverlay::ResizeCtrlManual);
+    if (Tools().statusStrip && Tools().centralStrip)
+        ConnectStrips(*Tools().statusStrip, *Tools().centralStrip);
+}
+
+void PaneOverlay::ConnectStrips(VideoPlayStatus& strip, video_playmanualstatus& central)
+{
+    connect(&strip, &VideoPlayStatus::size_changed, this, &PaneOverlay::ResizeCtrlStatus);
+    connect(&central, &video_playmanualstatus::size_changed, this, &PaneOverlay::ResizeCtrlManual);
 }
 
 const PaneTools& PaneOverlay::Tools() const
@@ -58,8 +62,9 @@ void PaneOverlay::ReportCtrlPanel(bool mouseOverStrip)
 {
     const VideoPlayCtrl* bar = Tools().ctrl;
     const float bottom = float(CoveredBottom(bar && !bar->isHidden() && !bar->IsHidden()));
-    const float h = mouseOverStrip ? float(Tools().statusStrip->height()) : 0.0f;
-    const float w = mouseOverStrip ? float(Tools().statusStrip->width()) : 0.0f;
+    const VideoPlayStatus* strip = mouseOverStrip ? Tools().statusStrip : nullptr;
+    const float h = strip ? float(strip->height()) : 0.0f;
+    const float w = strip ? float(strip->width()) : 0.0f;
     CServiceManager::GetInstance()->AvSetCtrlPanel(m_pane.Handle(), bottom, h, w, h, 0.0f);
 }
 
@@ -83,9 +88,9 @@ void PaneOverlay::OnEnter()
         bar->OnEnter();
         Tools().ptz->OnMouseEnter();
     }
-    Tools().statusStrip->SetMouseOver(true);
+    Tools().bean->SetMouseOver(true);
     PlaceOverlays(true);
-    ReportCtrlPanel(Tools().statusStrip->IsMouseOver());
+    ReportCtrlPanel(Tools().bean->IsMouseOver());
 }
 
 void PaneOverlay::OnLeave()
@@ -97,7 +102,7 @@ void PaneOverlay::OnLeave()
     if (!pane->rect().contains(pane->mapFromGlobal(QCursor::pos()))) {
         if (VideoPlayCtrl* bar = Tools().ctrl)
             bar->OnLeave();
-        Tools().statusStrip->SetMouseOver(false);
+        Tools().bean->SetMouseOver(false);
         PlaceOverlays(true); // the slider goes down to the edge
     }
     Tools().ptz->OnMouseLeave();
@@ -107,9 +112,10 @@ void PaneOverlay::OnLeave()
 void PaneOverlay::OnSetCtrlPanel()
 {
     const float bottom = float(CoveredBottom(Tools().ctrl && !Tools().ctrl->IsHidden()));
-    const bool strip = !Tools().statusStrip->isHidden();
-    const float h = strip ? float(Tools().statusStrip->height()) : 0.0f;
-    const float w = strip ? float(Tools().statusStrip->width()) : 0.0f;
+    const VideoPlayStatus* s = Tools().statusStrip;
+    const bool strip = s && !s->isHidden();
+    const float h = strip ? float(s->height()) : 0.0f;
+    const float w = strip ? float(s->width()) : 0.0f;
     CServiceManager::GetInstance()->AvSetCtrlPanel(m_pane.Handle(), bottom, h, w, h, 0.0f);
     emit sigRecStatusChanged();
 }
@@ -130,6 +136,8 @@ void PaneOverlay::PlaceOverlays(bool statusStripLayout)
     Tools().slider->setGeometry(1, barTop - kSliderHeight, qMax(0, w - 2), kSliderHeight);
     if (!Tools().slider->isHidden())
         Tools().slider->raise();
+    if (!Tools().statusStrip)
+        return;
     if (statusStripLayout) {
         Tools().statusStrip->move(w - Tools().statusStrip->width() - 3, 2);
         Tools().statusStrip->raise();
@@ -171,9 +179,11 @@ void PaneOverlay::HideTools()
         bar->OnLeave();
         bar->hide();
     }
-    Tools().statusStrip->SetMouseOver(false);
-    Tools().statusStrip->hide();
-    Tools().centralStrip->hide();
+    Tools().bean->SetMouseOver(false);
+    if (Tools().statusStrip) {
+        Tools().statusStrip->hide();
+        Tools().centralStrip->hide();
+    }
     Tools().slider->hide();
 }
 

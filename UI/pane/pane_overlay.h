@@ -8,6 +8,8 @@
 
 class PaneContext;
 struct PaneTools;
+class VideoPlayStatus;
+class video_playmanualstatus;
 
 class PaneOverlay : public QObject
 {
@@ -25,6 +27,8 @@ public:
     void OnResized();
     // Places the overlays (the pane's size or a strip's changed).
     void PlaceOverlays(bool statusStripLayout);
+    // The pane's strips, once made, to their new sizes.
+    void ConnectStrips(VideoPlayStatus& strip, video_playmanualstatus& central);
     // Hides the bar, the strips and the slider.
     void HideTools();
     // What covers the bottom of the video: the bar while shown and the

@@ -38,13 +38,13 @@ bool inMask(int screen, unsigned int mask, int last)
 VideoPlayStatusBean::VideoPlayStatusBean(VideoPlayCtrl* bar, VideoPlayStatus* strip,
                                          video_playmanualstatus* central, QObject* parent)
     : QObject(parent)
-    , statusStrip(strip)
-    , centralStrip(central)
 {
     // As the bar makes itself.
     State(BarPart::ImageEnhance).shown = false;
     if (bar)
         AttachBar(bar);
+    if (strip && central)
+        AttachStrips(strip, central);
     SetLocalRecording(false);
     SetClipping(false);
     lockPending = false;
@@ -72,6 +72,51 @@ void VideoPlayStatusBean::AttachBar(VideoPlayCtrl* bar)
     bar->SetIvaState(m_ivaOn);
     if (m_speed >= 0)
         bar->SetSpeedButton(m_speed, false);
+}
+
+void VideoPlayStatusBean::AttachStrips(VideoPlayStatus* strip, video_playmanualstatus* central)
+{
+    statusStrip = strip;
+    centralStrip = central;
+    ApplyStrips();
+}
+
+void VideoPlayStatusBean::ApplyStrips()
+{
+    statusStrip->SetRecording(m_strips.recording);
+    statusStrip->SetPaused(m_strips.paused);
+    statusStrip->SetInstantPlayback(m_strips.instant);
+    statusStrip->SetIntercom(m_strips.intercom);
+    statusStrip->SetMouseOver(m_strips.mouseOver);
+    centralStrip->SetCentralRecording(m_strips.central);
+}
+
+void VideoPlayStatusBean::SetStripFlag(bool StripFlags::*flag, bool on)
+{
+    m_strips.*flag = on;
+    if (!statusStrip) {
+        // A strip that would show nothing stays unmade.
+        if (on && m_makeStrips)
+            m_makeStrips(); // attaches them, with every flag
+        return;
+    }
+    if (flag == &StripFlags::central)
+        centralStrip->SetCentralRecording(on);
+    else if (flag == &StripFlags::recording)
+        statusStrip->SetRecording(on);
+    else if (flag == &StripFlags::paused)
+        statusStrip->SetPaused(on);
+    else if (flag == &StripFlags::instant)
+        statusStrip->SetInstantPlayback(on);
+    else if (flag == &StripFlags::intercom)
+        statusStrip->SetIntercom(on);
+    else
+        statusStrip->SetMouseOver(on);
+}
+
+void VideoPlayStatusBean::SetMouseOver(bool on)
+{
+    SetStripFlag(&StripFlags::mouseOver, on);
 }
 
 void VideoPlayStatusBean::ShowPart(BarPart part, bool shown)
@@ -204,11 +249,11 @@ void VideoPlayStatusBean::SetStatus(const CPlayStatusBean& record, bool live)
 {
     status = record;
     UpdatePlayButtons(live, status.nPlayStatus);
-    statusStrip->SetPaused(status.nPause != 0);
+    SetStripFlag(&StripFlags::paused, status.nPause != 0);
     SetTwoWayAudio(status.nTalk != 0);
     SetAudio(status.nAudio != 0);
-    statusStrip->SetRecording(status.nLocalRecord != 0);
-    centralStrip->SetCentralRecording(status.nCenterRecord != 0);
+    SetStripFlag(&StripFlags::recording, status.nLocalRecord != 0);
+    SetStripFlag(&StripFlags::central, status.nCenterRecord != 0);
     status.nCenterRecord = status.nCenterRecord != 0 ? 1 : 0;
     const int mode = status.nMouseMode;
     SetDigitalZoom(mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED);
@@ -243,7 +288,7 @@ void VideoPlayStatusBean::UpdatePlayButtons(bool live, int playState)
         TipPart(BarPart::Play, paused ? tr("Play") : tr("Pause"));
     }
     ShowPart(BarPart::Stop, stop);
-    statusStrip->SetInstantPlayback(stop);
+    SetStripFlag(&StripFlags::instant, stop);
 }
 
 void VideoPlayStatusBean::SetLocalRecording(bool on)
@@ -251,7 +296,7 @@ void VideoPlayStatusBean::SetLocalRecording(bool on)
     ShowPart(BarPart::Rec, true);
     CheckPart(BarPart::Rec, on);
     TipPart(BarPart::Rec, on ? tr("Stop Local Recording") : tr("Start Local Recording"));
-    statusStrip->SetRecording(on);
+    SetStripFlag(&StripFlags::recording, on);
     status.nLocalRecord = on ? 1 : 0;
 }
 
@@ -279,19 +324,19 @@ void VideoPlayStatusBean::SetTwoWayAudio(bool on)
 {
     if (!canIntercom) {
         ShowPart(BarPart::Intercom, false);
-        statusStrip->SetIntercom(false);
+        SetStripFlag(&StripFlags::intercom, false);
         return;
     }
     ShowPart(BarPart::Intercom, true);
     CheckPart(BarPart::Intercom, on);
-    statusStrip->SetIntercom(on);
+    SetStripFlag(&StripFlags::intercom, on);
     status.nTalk = on ? 1 : 0;
     TipPart(BarPart::Intercom, on ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"));
 }
 
 void VideoPlayStatusBean::SetCentralRecording(bool on)
 {
-    centralStrip->SetCentralRecording(on);
+    SetStripFlag(&StripFlags::central, on);
     status.nCenterRecord = on ? 1 : 0;
 }
 

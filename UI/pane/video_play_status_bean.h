@@ -13,6 +13,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class ActionManager;
 class QMenu;
 class VideoPlayCtrl;
@@ -27,6 +29,15 @@ public:
     // The bar may be null: it is then attached once made.
     VideoPlayStatusBean(VideoPlayCtrl* ctrl, VideoPlayStatus* statusStrip,
                         video_playmanualstatus* centralStrip, QObject* parent = nullptr);
+
+    // The strips may be null too: they are then made by the maker when
+    // something is to show on them, and attached.
+    void SetStripMaker(std::function<void()> make) { m_makeStrips = std::move(make); }
+    void AttachStrips(VideoPlayStatus* strip, video_playmanualstatus* central);
+    VideoPlayStatus* StatusStrip() const { return statusStrip; }
+    // The mouse over the pane: the status strip shows its close button.
+    void SetMouseOver(bool on);
+    bool IsMouseOver() const { return m_strips.mouseOver; }
 
     // Gives a newly made bar the state of every part, then keeps it so.
     void AttachBar(VideoPlayCtrl* bar);
@@ -99,6 +110,19 @@ public:
     bool canOpenDoor = false;
 
 private:
+    // What the two strips show.
+    struct StripFlags
+    {
+        bool recording = false;
+        bool paused = false;
+        bool instant = false;
+        bool intercom = false;
+        bool mouseOver = false;
+        bool central = false;
+    };
+    void SetStripFlag(bool StripFlags::*flag, bool on);
+    void ApplyStrips();
+
     const BarPartState& State(BarPart part) const
     {
         return m_parts[static_cast<std::size_t>(part)];
@@ -106,6 +130,8 @@ private:
     BarPartState& State(BarPart part) { return m_parts[static_cast<std::size_t>(part)]; }
 
     BarPartStates m_parts;
+    StripFlags m_strips;
+    std::function<void()> m_makeStrips;
     VIDEO_LINK_BALL_E m_linkBall = VIDEO_LINK_BALL_AUTO;
     bool m_ivaOn = false;
     int m_speed = -1;                               // none shown yet

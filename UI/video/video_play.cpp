@@ -95,6 +95,7 @@ public:
     CPlayStatusBean& Status() override { return m_pane.m_status; }
     const PaneTools& Tools() const override { return tools; }
     VideoPlayCtrl* PlayCtrl() override { return m_pane.GetPlayCtrl(); }
+    VideoPlayStatus* StatusStrip() override { return m_pane.GetStatusStrip(); }
     ActionManager* Actions() override { return m_pane.GetActions(); }
     void PlayLive(CHN_ID channel, int stream, bool openRecord, bool closeRecord,
                   PLAY_TYPE_E type) override
@@ -150,12 +151,8 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     m_slider->setMaximum(1000);
     m_slider->setPageStep(0);
     m_slider->hide();
-    m_centralStrip = new video_playmanualstatus(this);
-    m_centralStrip->hide();
-    m_statusStrip = new VideoPlayStatus(m_centralStrip, this);
-    m_statusBean = new VideoPlayStatusBean(m_ctrl, m_statusStrip, m_centralStrip, nullptr);
+    m_statusBean = new VideoPlayStatusBean(nullptr, nullptr, nullptr, nullptr);
     InitMouseInput();
-    connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
 
     m_worker = new VideoBackground();
 
@@ -166,6 +163,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     m_playback = new VideoPlaybackMgr(m_statusBean, m_hWnd, m_paneIndex);
 
     MakeSections();
+    m_statusBean->SetStripMaker([this] { MakeStrips(); });
 
     RefreshToolTip();
     setMinimumSize(20, 20);
@@ -204,8 +202,6 @@ void VideoPlay::MakeSections()
     m_context = std::make_unique<Context>(*this);
     PaneTools& t = m_context->tools;
     t.bean = m_statusBean;
-    t.statusStrip = m_statusStrip;
-    t.centralStrip = m_centralStrip;
     t.slider = m_slider;
     t.ptz = m_ptzMgr;
     t.playback = m_playback;
@@ -285,6 +281,37 @@ void VideoPlay::MakeSections()
             qOverload<>(&VideoPlay::RefreshPlayStatus));
 }
 
+void VideoPlay::MakeStrips()
+{
+    if (m_statusStrip)
+        return;
+    m_centralStrip = new video_playmanualstatus(this);
+    m_centralStrip->hide();
+    m_statusStrip = new VideoPlayStatus(m_centralStrip, this);
+    // The bar goes under them, as when they were made before it.
+    if (m_ctrl)
+        m_ctrl->stackUnder(m_centralStrip);
+    connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
+    m_context->tools.statusStrip = m_statusStrip;
+    m_context->tools.centralStrip = m_centralStrip;
+    m_overlay->ConnectStrips(*m_statusStrip, *m_centralStrip);
+    m_statusBean->AttachStrips(m_statusStrip, m_centralStrip);
+    ResizeCtrlStatus();
+    ResizeCtrlManual();
+}
+
+VideoPlayStatus* VideoPlay::GetStatusStrip()
+{
+    MakeStrips();
+    return m_statusStrip;
+}
+
+video_playmanualstatus* VideoPlay::GetCentralStrip()
+{
+    MakeStrips();
+    return m_centralStrip;
+}
+
 ActionManager* VideoPlay::GetActions()
 {
     if (m_actions)
@@ -314,7 +341,8 @@ VideoPlayCtrl* VideoPlay::GetPlayCtrl()
     m_ctrl = new VideoPlayCtrl(m_hWnd, m_live, this);
     m_ctrl->hide();
     // Under the strips, as when it was the first of the tools.
-    m_ctrl->stackUnder(m_centralStrip);
+    if (m_centralStrip)
+        m_ctrl->stackUnder(m_centralStrip);
     m_ctrl->SetLivePlaying(m_status.nPlayStatus == PlayState::LIVE);
     m_statusBean->AttachBar(m_ctrl);
     m_context->tools.ctrl = m_ctrl;
@@ -1108,7 +1136,7 @@ void VideoPlay::RefreshPlayStatus(int state)
     }
     if (status.nPlayStatus == PlayState::IDLE) {
         // Nothing to control: the bar and the close button go.
-        m_statusStrip->SetMouseOver(false);
+        m_statusBean->SetMouseOver(false);
         if (m_ctrl && !m_ctrl->IsHidden())
             m_ctrl->OnLeave();
     } else if (underMouse()) {
@@ -1121,7 +1149,7 @@ void VideoPlay::ShowTools()
 {
     if (m_status.nPlayStatus == PlayState::IDLE)
         return;
-    m_statusStrip->SetMouseOver(true);
+    m_statusBean->SetMouseOver(true);
     VideoPlayCtrl* bar = GetPlayCtrl();
     bar->show();
     bar->OnEnter();

@@ -128,8 +128,11 @@ public:
     VideoPlayCtrl* MadePlayCtrl() const { return m_ctrl; }
     // The progress slider over the bottom edge while recordings play.
     CustomSlider* ProgressSlider() const { return m_slider; }
-    VideoPlayStatus* GetStatusStrip() const { return m_statusStrip; }
-    video_playmanualstatus* GetCentralStrip() const { return m_centralStrip; }
+    // The strips, made together when first asked for here or when they have
+    // something to show (the mouse over the pane, a recording, a pause).
+    VideoPlayStatus* GetStatusStrip();
+    video_playmanualstatus* GetCentralStrip();
+    VideoPlayStatus* MadeStatusStrip() const { return m_statusStrip; }
     VideoPlayStatusBean* GetStatusBean() const { return m_statusBean; }
     // The pane's playback engine: records, tags and locks per date, and the
     // requests that play them in this pane.
@@ -392,6 +395,7 @@ private:
     void PlaceOverlays(bool statusStripLayout);
     // Makes the sections once the tools and the worker exist.
     void MakeSections();
+    void MakeStrips();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;

@@ -457,15 +457,16 @@ private slots:
         QCOMPARE(bar->labCamInfo->objectName(), QStringLiteral("LabVideoPlayCtrl"));
         QVERIFY(pane->GetStatusStrip()->CloseButton()->isVisible());
         QCOMPARE(bar->y() + bar->height(), pane->height() - 1);
+        QVERIFY(pane->MadeStatusStrip() && pane->MadeStatusStrip()->CloseButton()->isVisible());
         bar->OnLeave();
         QVERIFY(bar->isHidden());
         QVERIFY(bar->IsHidden());
     }
 
-    // A pane makes its bar when the operator first hovers it: status
-    // refreshes and the context menu make none. What the operator turned
-    // on from the menu before shows on the bar's first appearance, and the
-    // bar's button turns it off again.
+    // A pane makes its bar and its strips when the operator first hovers
+    // it: status refreshes and the context menu make none. What the operator
+    // turned on from the menu before shows on the bar's first appearance,
+    // and the bar's button turns it off again.
     void barMadeOnFirstHover_data()
     {
         QTest::addColumn<QString>("camera");
@@ -494,6 +495,8 @@ private slots:
 
         auto pane = playingPane(channelOf(camera.toStdString()));
         pane->RefreshPlayStatus();
+        QVERIFY(!pane->MadePlayCtrl());
+        QVERIFY(!pane->MadeStatusStrip());
         QAction* ActionManager::*const entries[] = {&ActionManager::actLocalRecord,
                                                     &ActionManager::actDigitalZoom,
                                                     &ActionManager::actTracking};
@@ -512,6 +515,7 @@ private slots:
         VideoPlayCtrl* bar = pane->MadePlayCtrl();
         QCOMPARE(pane->findChildren<VideoPlayCtrl*>().size(), 1);
         QCOMPARE(bar->y() + bar->height(), pane->height() - 1);
+        QVERIFY(pane->MadeStatusStrip() && pane->MadeStatusStrip()->CloseButton()->isVisible());
         QAbstractButton* button = bar->PartButton(barPart);
         QVERIFY(bar->PartWidget(barPart)->isVisible());
         QVERIFY(button->isChecked());
