@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "common/csv_writer.h"
+#include "common/export_picture_file.h"
 #include "common/service.h"
 #include "texts/behavior_texts.h"
 
@@ -56,9 +57,7 @@ QString BehaviorExportThread::SavePicture(const CPicFile& picture, const QString
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo::exists(path))
         return path;
-    QFile file(path);
-    if (!file.open(QIODevice::NewOnly) || file.write(picture.bytes) != picture.bytes.size()) {
-        file.remove();
+    if (!WriteExportFile(path, picture.bytes)) {
         UiLog(4, "UI/behavior_form", __LINE__, QStringLiteral("Saving [%1] failed").arg(path));
         return QString();
     }

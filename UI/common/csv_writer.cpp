@@ -1,5 +1,7 @@
 #include "common/csv_writer.h"
 
+#include "common/export_picture_file.h"
+
 bool CsvWriter::Open(const QString& path)
 {
     m_failed = false;
@@ -31,7 +33,9 @@ bool CsvWriter::Commit()
 {
     if (!m_file.isOpen())
         return false;
-    if (m_failed) {
+    // The pictures the table names reach the disk before it takes its place.
+    if (m_failed || !SyncExportFiles()) {
+        m_failed = true;
         m_file.cancelWriting();
         m_file.commit(); // closes without replacing the destination
         return false;

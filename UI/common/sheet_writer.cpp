@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "common/csv_writer.h"
+#include "common/export_picture_file.h"
 #include "common/sheet_reader.h"
 
 #include "common_util.h"
@@ -255,7 +256,11 @@ bool SheetWriter::Commit()
     }
     if (!m_book)
         return false;
-    if (m_failed) {
+    // The pictures the workbook names reach the disk before it takes its
+    // place.
+    if (m_failed || !SyncExportFiles()) {
+        if (!m_failed)
+            m_error = sheetWriterText("Failed to write the file.");
         Cancel();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "common/csv_writer.h"
+#include "common/export_picture_file.h"
 #include "common/service.h"
 #include "face/face_record_text.h"
 #include "imports/face_person_csv.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type)
     : m_type(type)
@@ -47,9 +47,7 @@ QString FaceRecordExportThread::SavePicture(const CPicFile& picture, const QStri
     if (name.isEmpty() || name == QLatin1String(".jpg"))
         return QString();
     const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()
-        || !file.commit()) {
+    if (!WriteExportFile(path, picture.bytes)) {
         UiLog(4, "UI/face_record_export", __LINE__,
               QStringLiteral("Open file [%1] failed").arg(path));
         return QString();

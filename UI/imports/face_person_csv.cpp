@@ -1,5 +1,6 @@
 #include "imports/face_person_csv.h"
 
+#include "common/export_picture_file.h"
 #include "common/export_picture_name.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
@@ -12,7 +13,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -112,9 +112,7 @@ QString WritePicture(const CFaceInfo& face, const QString& folder, bool jpgSuffi
                                 QStringLiteral("Create Pic failed [%1]").arg(face.picture.path));
         return QString();
     }
-    QSaveFile picture(folder + name);
-    if (picture.open(QIODevice::WriteOnly)
-        && picture.write(face.picture.bytes) == face.picture.bytes.size() && picture.commit())
+    if (WriteExportFile(folder + name, face.picture.bytes))
         return folder + name;
     CServiceManager::SysLog(0, 0, 4, source, __LINE__,
                             QStringLiteral("Open file [%1] failed").arg(folder + name));

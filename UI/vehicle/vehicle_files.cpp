@@ -1,9 +1,9 @@
 #include "vehicle/vehicle_files.h"
 
+#include "common/export_picture_file.h"
 #include "common/export_picture_name.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace VehicleFiles {
 
@@ -30,8 +30,7 @@ QString SavePicture(const QString& folder, const QString& name, const QByteArray
     if (unique.isEmpty())
         return QString();
     const QString path = folder + unique;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteExportFile(path, bytes))
         return QString();
     return QFileInfo(path).absoluteFilePath();
 }

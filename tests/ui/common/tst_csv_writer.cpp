@@ -4,6 +4,7 @@
 
 #include "common/csv_reader.h"
 #include "common/csv_writer.h"
+#include "common/export_picture_file.h"
 #include "test_env.h"
 
 #include <QBuffer>
@@ -117,6 +118,52 @@ private slots:
         QVERIFY(!csv.Open(QStringLiteral("/nonexistent-folder-of-the-test/out.csv")));
         QVERIFY(!csv.WriteRow({"x"}));
         QVERIFY(!csv.Commit());
+    }
+    // An export's pictures are written aside and renamed in place, with no
+    // sync each (10,000 syncs beside a busy disk took a minute); the table
+    // that names them syncs them all before it takes its own place.
+    void exportPicturesLandWholeAndTheTableSyncsThem()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Image"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString older = folder + QStringLiteral("/plate_1.jpg");
+        {
+            QFile f(older);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("an older export's picture, longer than the new one");
+        }
+        const QByteArray jpeg("\xFF\xD8\xFF\xE0 picture \xFF\xD9");
+        QVERIFY(WriteExportFile(older, jpeg));
+        QVERIFY(WriteExportFile(folder + QStringLiteral("/plate_2.jpg"), jpeg));
+        // A name taken by a folder: nothing replaced, nothing left aside.
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/plate_3.jpg")));
+        QVERIFY(!WriteExportFile(folder + QStringLiteral("/plate_3.jpg"), jpeg));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/plate_3.jpg")).isDir());
+        QVERIFY(!WriteExportFile(dir.filePath(QStringLiteral("missing/plate_4.jpg")), jpeg));
+
+        QDir images(folder);
+        QCOMPARE(images.entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("plate_1.jpg"), QStringLiteral("plate_2.jpg")}));
+        for (const QString& name : images.entryList(QDir::Files)) {
+            QFile f(images.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), jpeg);
+        }
+        QVERIFY(UnsyncedExportFolders().contains(QFileInfo(folder).absoluteFilePath()));
+
+        CsvWriter csv;
+        QVERIFY(csv.Open(dir.filePath(QStringLiteral("passing.csv"))));
+        QVERIFY(csv.WriteRow({older}));
+        QVERIFY(csv.Commit());
+        QVERIFY(UnsyncedExportFolders().isEmpty());
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("passing.csv"))));
+
+        // A folder the user removed before the table's end fails nothing.
+        QVERIFY(WriteExportFile(folder + QStringLiteral("/plate_5.jpg"), jpeg));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(SyncExportFiles());
+        QVERIFY(UnsyncedExportFolders().isEmpty());
     }
 };
 
