@@ -31,7 +31,6 @@ AccessPassFeed::AccessPassFeed(QObject* parent)
     m_popupPace->setSingleShot(true);
     m_popupPace->setInterval(3000);
     m_mail = new SendEmailThread;
-    m_mail->start(QThread::InheritPriority);
     connect(this, &CaptureFeed::arrived, this, &AccessPassFeed::CheckPassAlarm);
 }
 

@@ -61,7 +61,6 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     connect(m_pRefreshTimer, &ClockTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
 
     m_pMailThread = new SendEmailThread;
-    m_pMailThread->start();
 
     m_alarms.Attach(&CServiceManager::AlarmAttachEvent, &CServiceManager::AlarmDetachEvent);
     m_events.Attach({EVENT_GROUP_ALARM_MAIL});

@@ -17,11 +17,16 @@ SendEmailThread::SendEmailThread()
 
 void SendEmailThread::AddLetter(CEmailLetter letter)
 {
+    bool stopped = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        stopped = m_stop;
         m_letters.append(std::move(letter));
     }
     m_wake.notify_all();
+    // Started by the first letter: a client that sends none holds no thread.
+    if (!stopped && !isRunning())
+        start(QThread::InheritPriority);
 }
 
 void SendEmailThread::Stop()

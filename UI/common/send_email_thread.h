@@ -3,7 +3,7 @@
 // Sends e-mail letters one at a time through the service library, in the
 // order they were queued, pausing a second after each send and sleeping
 // while none is queued. Its owner queues letters from the GUI thread and
-// never waits for a send.
+// never waits for a send; the first letter starts the thread.
 
 #include "svc_beans_alarm.h"
 
@@ -19,7 +19,8 @@ public:
     SendEmailThread();
 
     void run() override;
-    // Queues a copy of the letter and returns at once.
+    // Queues a copy of the letter, starts the thread unless it runs or was
+    // stopped, and returns at once.
     virtual void AddLetter(CEmailLetter letter);
     // Asks the thread to end; it ends at once unless it is sending, and
     // letters still queued then are never sent.

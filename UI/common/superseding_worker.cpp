@@ -7,6 +7,14 @@ SupersedingWorker::SupersedingWorker(const QString& threadName, QObject* parent)
 {
     m_thread = new QThread;
     m_thread->setObjectName(threadName);
+}
+
+void SupersedingWorker::EnsureStarted()
+{
+    // Started by the first work, not with its page or panel: a PTZ panel or
+    // a record page that is never used holds no thread for the session.
+    if (m_worker)
+        return;
     m_worker = new QObject;
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -29,6 +37,7 @@ void SupersedingWorker::Supersede()
 
 void SupersedingWorker::Post(Work work)
 {
+    EnsureStarted();
     const quint64 generation = m_generation.load();
     if (m_pending++ == 0)
         emit busyChanged(true);
@@ -53,6 +62,7 @@ void SupersedingWorker::Post(Work work)
 
 void SupersedingWorker::Prepare(std::function<void()> job)
 {
+    EnsureStarted();
     const quint64 generation = m_generation.load();
     QMetaObject::invokeMethod(
         m_worker,

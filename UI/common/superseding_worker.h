@@ -40,6 +40,7 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    void EnsureStarted();
     void Finished();
 
     QThread* m_thread = nullptr;

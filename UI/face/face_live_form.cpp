@@ -118,7 +118,6 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     connect(m_grid, &VideoManager::sig_full_screen, this, &FaceLiveForm::OnFullScreen);
 
     m_mail = new SendEmailThread;
-    m_mail->start(QThread::InheritPriority);
     m_grid->SetSelPane(0);
     m_events.Attach({EVENT_GROUP_FACE_LIVE, EVENT_GROUP_TEMPERATURE_UNIT});
 }

@@ -2,7 +2,8 @@
 // moves: letters leave in the order queued, one a second, a refused letter
 // is not sent again, a letter queued to an idle thread leaves without the
 // clock moving (an empty queue is slept on, not looked at on a timer), and
-// Stop ends the thread at once without sending what is still queued.
+// Stop ends the thread at once without sending what is still queued; the
+// first letter starts the thread.
 
 #include "../../svc/smtp_listener.h"
 #include "common/send_email_thread.h"
@@ -25,6 +26,7 @@ private slots:
     void idleThreadSendsALetterAtOnce();
     void stopEndsThePauseAtOnce();
     void stopWithLettersQueuedSendsNoMore();
+    void theFirstLetterStartsTheThread();
     void cleanupTestCase();
 
 private:
@@ -154,6 +156,29 @@ void SendEmailThreadTest::stopWithLettersQueuedSendsNoMore()
     QTRY_VERIFY(thread.isFinished());
     QCOMPARE(smtp.messages().size(), 1);
     QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("one"));
+}
+
+// A page that never sends mail holds no thread: the first letter starts it,
+// and none starts one after the stop.
+void SendEmailThreadTest::theFirstLetterStartsTheThread()
+{
+    FakeClock clock;
+    SmtpListener smtp;
+    useListener(smtp);
+    SendEmailThread thread;
+    QVERIFY(!thread.isRunning());
+    thread.AddLetter(letter("first"));
+    QVERIFY(thread.isRunning());
+    QTRY_COMPARE(smtp.messages().size(), 1);
+    QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("first"));
+    thread.Stop();
+    QVERIFY(thread.wait(10000));
+
+    SendEmailThread stopped;
+    stopped.Stop();
+    stopped.AddLetter(letter("never"));
+    QVERIFY(!stopped.isRunning());
+    QCOMPARE(smtp.messages().size(), 1);
 }
 
 void SendEmailThreadTest::cleanupTestCase()

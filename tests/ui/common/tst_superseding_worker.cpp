@@ -6,6 +6,8 @@
 
 #include "common/superseding_worker.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
@@ -67,6 +69,37 @@ private slots:
         release.release();
         QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
         QVERIFY(!prepared.load());
+    }
+
+    // A panel or page that is never used holds no thread: the first work
+    // starts it, and it ends with the worker.
+    void theFirstWorkStartsTheThread()
+    {
+        const QString name = QStringLiteral("lazy worker");
+        const auto named = [&name] {
+            int n = 0;
+            const QDir tasks(QStringLiteral("/proc/self/task"));
+            for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                QFile comm(tasks.filePath(t + QStringLiteral("/comm")));
+                if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name.toUtf8())
+                    ++n;
+            }
+            return n;
+        };
+        {
+            SupersedingWorker idle(name);
+            QCOMPARE(named(), 0);
+        }
+        {
+            SupersedingWorker worker(name);
+            QCOMPARE(named(), 0);
+            bool answered = false;
+            worker.Post(
+                [&]() -> std::function<void()> { return [&answered] { answered = true; }; });
+            QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+            QCOMPARE(named(), 1);
+        }
+        QCOMPARE(named(), 0);
     }
 };
 
