@@ -287,6 +287,57 @@ private slots:
         svc->DetachPlayCtrl(hWnd);
     }
 
+    // Recorded panes playing the same span fall due together, and a player
+    // may leave sending its picture to the display to another of them: every
+    // pane's pictures still reach the screen as the play goes on, and once
+    // all pause at once, each shows the second it paused at.
+    void recordedPanesInStepReachTheScreen()
+    {
+        QWidget window;
+        window.resize(1000, 600);
+        std::vector<QWidget*> panes;
+        for (int i = 0; i < 4; ++i) {
+            auto* pane = new QWidget(&window);
+            pane->setGeometry(10 + (i % 2) * 490, 10 + (i / 2) * 290, 480, 270);
+            panes.push_back(pane);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto handle = [&](int i) {
+            return reinterpret_cast<N_HWND>(panes[size_t(i)]->winId());
+        };
+        const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600);
+        for (int i = 0; i < 4; ++i) {
+            CVideoRecordParam rp;
+            rp.chnId = cam;
+            rp.begin = base;
+            rp.end = base + 119;
+            rp.start = base + 3;
+            QCOMPARE(svc->AvRecordPlay(handle(i), rp), 0);
+        }
+        std::vector<qint64> first(4, -1);
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (first[size_t(i)] = directPaneSecondOnScreen(panes[size_t(i)], cam)) > 0, 10000);
+        for (int i = 0; i < 4; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                directPaneSecondOnScreen(panes[size_t(i)], cam) >= first[size_t(i)] + 2, 20000);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(svc->AvPausePlay(handle(i), 1), 0);
+        for (int i = 0; i < 4; ++i) {
+            int paused = 0;
+            // The pause is taken at the player's next picture.
+            QTRY_VERIFY_WITH_TIMEOUT(svc->AvGetPlayTime(handle(i), paused) == 0
+                                         && directPaneSecondOnScreen(panes[size_t(i)], cam)
+                                                == paused,
+                                     10000);
+        }
+        for (int i = 0; i < 4; ++i) {
+            svc->AvStopPlay(handle(i));
+            svc->DetachPlayCtrl(handle(i));
+        }
+    }
+
     // A fisheye pane's pictures go to the screen laid out, frame after frame
     // and second after second, only where they changed: what the screen
     // shows is the layout of one moment's whole picture.

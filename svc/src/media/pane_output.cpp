@@ -338,11 +338,24 @@ void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame, bool flu
 
 void PaneOutput::flush()
 {
-    if (!m_unflushed)
+    const std::shared_ptr<WindowPresenter>& presenter = WindowPresenter::get();
+    if (!m_unflushed && !(presenter && presenter->flushLeft()))
         return;
     m_unflushed = false;
-    if (const std::shared_ptr<WindowPresenter>& presenter = WindowPresenter::get())
+    if (presenter)
         presenter->flush();
+}
+
+void PaneOutput::flushOrLeave(bool anotherDue)
+{
+    const std::shared_ptr<WindowPresenter>& presenter = WindowPresenter::get();
+    if (anotherDue && presenter && (m_unflushed || presenter->flushLeft())) {
+        if (presenter->leaveFlush()) {
+            m_unflushed = false;
+            return;
+        }
+    }
+    flush();
 }
 
 void PaneOutput::finish()

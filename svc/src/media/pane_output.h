@@ -73,7 +73,14 @@ public:
     // fall due together send theirs to the display with one write (the
     // display shows a picture put with the next one sent).
     void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr, bool flushLater = false);
+    // Sends what this drawer put, and what other drawers left to be sent
+    // (flushOrLeave()).
     void flush();
+    // The same where another drawer's picture is due now (a player at the
+    // shared frames, before its next picture's time): that drawer puts its
+    // picture next and sends this one's with it, or leaves both to the next
+    // due, within the display's bound (WindowPresenter::leaveFlush()).
+    void flushOrLeave(bool anotherDue);
     // Waits until the display has read what was put last, so that the next
     // drawer of the slot writes its shared picture at once.
     void finish();

@@ -15,6 +15,8 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -377,6 +379,73 @@ Clock::time_point onFrameGrid(Clock::time_point t, double frameSec)
     return epoch + frames * period;
 }
 
+// The times the players wait for, their next pictures' (on the shared
+// frames), so that a player that goes to wait while another's picture is
+// due leaves the display's flush to it: the last player of a round sends
+// the round's pictures in one write. A player without a place (more than
+// kPlaces at once) flushes its own.
+class PlayerDues
+{
+public:
+    static constexpr int kPlaces = 256;
+    // A place of the calling player's, or -1.
+    int take()
+    {
+        for (int i = 0; i < kPlaces; ++i) {
+            qint64 free = kFree;
+            if (m_due[i].compare_exchange_strong(free, kAwake)) {
+                int top = m_top.load();
+                while (top < i + 1 && !m_top.compare_exchange_weak(top, i + 1)) {
+                }
+                return i;
+            }
+        }
+        return -1;
+    }
+    void give(int place)
+    {
+        if (place >= 0)
+            m_due[place].store(kFree);
+    }
+    // The player at place waits until due; awake again.
+    void waiting(int place, Clock::time_point due)
+    {
+        if (place >= 0)
+            m_due[place].store(std::max<qint64>(1, due.time_since_epoch().count()));
+    }
+    void awake(int place)
+    {
+        if (place >= 0)
+            m_due[place].store(kAwake);
+    }
+    // Whether another player's picture is due by now: it puts it next.
+    bool anotherDue(int place, Clock::time_point now) const
+    {
+        if (place < 0)
+            return false;
+        const qint64 by = now.time_since_epoch().count();
+        const int top = m_top.load(std::memory_order_relaxed);
+        for (int i = 0; i < top; ++i) {
+            const qint64 due = m_due[i].load(std::memory_order_relaxed);
+            if (i != place && due > 0 && due <= by)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr qint64 kFree = 0;
+    static constexpr qint64 kAwake = -1;
+    std::atomic<qint64> m_due[kPlaces] = {};
+    std::atomic<int> m_top{0};
+};
+
+PlayerDues& playerDues()
+{
+    static PlayerDues dues;
+    return dues;
+}
+
 // The play of one player, from the thread that runs it: what it asks for
 // (the round's state, read under the player's lock), the picture it shows
 // next, and the clock the pictures fall due by.
@@ -578,8 +647,14 @@ void run(std::shared_ptr<Player> self)
     struct SyncAtEnd
     {
         Player& p;
-        ~SyncAtEnd() { p.output->finish(); }
-    } syncAtEnd{p};
+        int place;
+        ~SyncAtEnd()
+        {
+            playerDues().give(place);
+            p.output->finish();
+        }
+    } syncAtEnd{p, playerDues().take()};
+    const int place = syncAtEnd.place;
     PlayerLoop loop(p);
     PlayerLoop::Asked asked;
     while (loop.wait(asked)) {
@@ -607,10 +682,14 @@ void run(std::shared_ptr<Player> self)
             img = std::move(converted.image);
             frame = std::move(converted.frame);
         }
-        p.output->flush();
+        p.output->flushOrLeave(playerDues().anotherDue(place, Clock::now()));
         {
             std::unique_lock<std::mutex> lock(p.mutex);
-            if (p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
+            playerDues().waiting(place, due);
+            const bool moved = p.cv.wait_until(lock, due,
+                                               [&] { return p.stop || p.reposition || p.paused; });
+            playerDues().awake(place);
+            if (moved)
                 continue;
         }
         loop.lastDue = due;

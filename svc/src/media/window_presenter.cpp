@@ -8,7 +8,9 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -47,6 +49,9 @@ struct WindowPresenter::Display
     // The same for readers without the lock: SharedPicture::kPutUnread with
     // the sequence while an ask is out, else 0.
     std::atomic<quint64> askOut{0};
+    // When a drawer first left its flush to another since the last flush
+    // (steady clock, nanoseconds); 0: nothing left.
+    std::atomic<qint64> leftSince{0};
     void setAsk(bool on, quint32 sequence = 0)
     {
         asking = on;
@@ -562,6 +567,8 @@ void WindowPresenter::sync()
 void WindowPresenter::flush()
 {
     xcb_connection_t* c = m_display->connection;
+    // Before the write: a put left after it is left anew.
+    m_display->leftSince.store(0);
     {
         // A drawer waiting for an answer holds the lock: that answer or a
         // later ask serves this put, and the put goes without waiting.
@@ -573,6 +580,36 @@ void WindowPresenter::flush()
         }
     }
     xcb_flush(c);
+}
+
+namespace {
+
+// How long a put may wait for the flush of another drawer: the rounds of
+// sixteen panes' pictures on two cores are decoded within it, and a picture
+// this late is shown by the same refresh of the screen.
+constexpr qint64 kMostLeftNs = 4000000;
+
+qint64 windowPresenterNowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+bool WindowPresenter::leaveFlush()
+{
+    const qint64 now = std::max<qint64>(1, windowPresenterNowNs());
+    qint64 since = 0;
+    if (m_display->leftSince.compare_exchange_strong(since, now))
+        return true;
+    return now - since < kMostLeftNs;
+}
+
+bool WindowPresenter::flushLeft() const
+{
+    return m_display->leftSince.load(std::memory_order_relaxed) != 0;
 }
 
 bool WindowPresenter::answers(quint32 answered, quint64 putBy)
@@ -715,6 +752,16 @@ bool WindowPresenter::putFrame(quint32, const SharedPicture&)
 void WindowPresenter::sync() {}
 
 void WindowPresenter::flush() {}
+
+bool WindowPresenter::leaveFlush()
+{
+    return false;
+}
+
+bool WindowPresenter::flushLeft() const
+{
+    return false;
+}
 
 void WindowPresenter::waitRead(const SharedPicture&) {}
 

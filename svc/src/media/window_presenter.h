@@ -152,6 +152,14 @@ public:
     // one it put a picture's time before or earlier: some drawer has read an
     // answer since), else after the answer to an ask sent after the put.
     void flush();
+    // A drawer whose picture falls due with other drawers' leaves its
+    // flush() to the last of them, so that a round of pictures goes to the
+    // display in one write rather than one a drawer: true when it may (the
+    // next flush() of any drawer sends what it put), false when what was
+    // left waits too long already and the drawer flushes now. flushLeft():
+    // whether something left waits for the next flush().
+    bool leaveFlush();
+    bool flushLeft() const;
     void waitRead(const SharedPicture& picture);
     // Whether an answer read says the display has read what was put through
     // picture (nothing put through it: true).
