@@ -476,7 +476,7 @@ private slots:
         bus.stop();
         for (Recorder& r : slow)
             QCOMPARE(r.count(), 2);
-        QVERIFY(processThreads() <= before);
+        QTRY_VERIFY_WITH_TIMEOUT(processThreads() <= before, 20000);
     }
 };
 

@@ -404,7 +404,6 @@ void EventBus::scheduleLocked(const SinkPtr& s)
     s->scheduled = true;
     m_ready.push_back(s);
     if (m_ready.size() > size_t(m_idle) && m_workers.size() < kMaxWorkers) {
-        joinRetiredLocked();
         m_workers.push_back(svc::namedThread("event-bus", [this] { worker(); }));
         m_workerIds.push_back(m_workers.back().get_id());
     } else {
@@ -428,28 +427,21 @@ void EventBus::waitIdleLocked(std::unique_lock<std::mutex>& lock, const SinkPtr&
     m_changed.wait(lock, [&] { return !s->running || s->runner == self; });
 }
 
-// Ends the calling worker, which holds the lock: its thread goes to the
-// retired ones, joined by whoever starts the next worker or stops the bus,
-// so that no thread is left detached while the bus may go away.
+// Ends the calling worker, which holds the lock. Its thread is let go: a
+// join here or in a later post would hold the lock, or the poster (the GUI
+// thread among them), while a descheduled thread finishes its exit. The
+// lock's release on the way out is the thread's last touch of the bus, and
+// a mutex may go as soon as it is released.
 void EventBus::retireLocked()
 {
     const auto self = std::this_thread::get_id();
     for (auto it = m_workers.begin(); it != m_workers.end(); ++it)
         if (it->get_id() == self) {
-            m_retired.push_back(std::move(*it));
+            it->detach();
             m_workers.erase(it);
             break;
         }
     m_workerIds.erase(std::remove(m_workerIds.begin(), m_workerIds.end(), self), m_workerIds.end());
-}
-
-void EventBus::joinRetiredLocked()
-{
-    // A retired thread has given the lock back for good: it only returns.
-    for (std::thread& t : m_retired)
-        if (t.joinable())
-            t.join();
-    m_retired.clear();
 }
 
 void EventBus::worker()
@@ -544,9 +536,6 @@ void EventBus::stop()
             m_changed.wait(lock, [this] { return m_queued == 0 && m_running == 0; });
         m_stopped = true;
         workers.swap(m_workers);
-        for (std::thread& t : m_retired)
-            workers.push_back(std::move(t));
-        m_retired.clear();
         for (auto& entry : m_sinks) {
             Sink& s = *entry.second;
             s.closed = true;

@@ -136,7 +136,6 @@ private:
     void waitIdleLocked(std::unique_lock<std::mutex>& lock, const SinkPtr& s);
     void worker();
     void retireLocked();
-    void joinRetiredLocked();
     static bool matches(const Sink& s, const Delivery& d);
     static void drop(std::vector<Delivery>& items);
 
@@ -153,7 +152,6 @@ private:
     int m_idle = 0;      // workers waiting for work
     std::list<std::thread> m_workers;
     std::vector<std::thread::id> m_workerIds;
-    std::vector<std::thread> m_retired; // ended workers, not joined yet
     std::chrono::milliseconds m_idleEnd;
     bool m_stopping = false;
     bool m_stopped = false;
