@@ -26,9 +26,10 @@ class video_playmanualstatus;
 
 // The pane's tools, all owned by the pane. A context made for a test may
 // leave out those its section does not use (null). The control bar, the
-// strips and the actions are null until the pane makes them on first use
-// (PaneContext::PlayCtrl, PaneContext::StatusStrip, PaneContext::Actions;
-// the status record makes the strips when they have something to show).
+// strips, the actions and the progress slider are null until the pane makes
+// them on first use (PaneContext::PlayCtrl, PaneContext::StatusStrip,
+// PaneContext::Actions, PaneContext::ProgressSlider; the status record makes
+// the strips when they have something to show).
 struct PaneTools
 {
     ActionManager* actions = nullptr;
@@ -67,6 +68,8 @@ public:
     virtual VideoPlayStatus* StatusStrip() { return Tools().statusStrip; }
     // The context menu's actions, made if the pane had none: for the menu.
     virtual ActionManager* Actions() { return Tools().actions; }
+    // The progress slider, made if the pane had none: for what shows it.
+    virtual CustomSlider* ProgressSlider() { return Tools().slider; }
 
     // --- Actions: what only the pane does ---
     // Clears the error text and asks the worker to play live video.

@@ -55,7 +55,7 @@ const PaneTools& PaneOverlay::Tools() const
 int PaneOverlay::CoveredBottom(bool ctrlShown) const
 {
     return (ctrlShown ? Tools().ctrl->height() : 0)
-           + (Tools().slider->isHidden() ? 0 : kSliderHeight);
+           + (!Tools().slider || Tools().slider->isHidden() ? 0 : kSliderHeight);
 }
 
 void PaneOverlay::ReportCtrlPanel(bool mouseOverStrip)
@@ -133,9 +133,11 @@ void PaneOverlay::PlaceOverlays(bool statusStripLayout)
     }
     // The slider rides on the bar while the bar shows, else on the edge.
     const int barTop = !bar || bar->isHidden() || bar->IsHidden() ? h - 1 : h - b - 1;
-    Tools().slider->setGeometry(1, barTop - kSliderHeight, qMax(0, w - 2), kSliderHeight);
-    if (!Tools().slider->isHidden())
-        Tools().slider->raise();
+    if (CustomSlider* slider = Tools().slider) {
+        slider->setGeometry(1, barTop - kSliderHeight, qMax(0, w - 2), kSliderHeight);
+        if (!slider->isHidden())
+            slider->raise();
+    }
     if (!Tools().statusStrip)
         return;
     if (statusStripLayout) {
@@ -184,7 +186,8 @@ void PaneOverlay::HideTools()
         Tools().statusStrip->hide();
         Tools().centralStrip->hide();
     }
-    Tools().slider->hide();
+    if (Tools().slider)
+        Tools().slider->hide();
 }
 
 #include "moc_pane_overlay.cpp"

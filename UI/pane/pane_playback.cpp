@@ -55,14 +55,21 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
     connect(e, &VideoPlaybackMgr::refresh_slider, this, &PanePlayback::OnRefreshSlider);
     connect(e, &VideoPlaybackMgr::sig_norecord, this, &PanePlayback::OnNoRecord);
     connect(e, &VideoPlaybackMgr::record_cut, this, &PanePlayback::OnRecordCut);
-    if (CustomSlider* slider = Tools().slider) {
-        // The progress slider: a click or drag seeks, a rest asks for a preview.
-        connect(slider, &CustomSlider::moveToPos, e, &VideoPlaybackMgr::OnSetPlayPos);
-        connect(slider, &CustomSlider::sliderMoved, e, &VideoPlaybackMgr::OnSetPlayPos);
-        connect(slider, &CustomSlider::sliderTimeout, e, &VideoPlaybackMgr::SliderTimeOut);
-        connect(slider, &CustomSlider::mousemove, e, &VideoPlaybackMgr::MouseOnSliderMove);
-    }
+    if (CustomSlider* slider = Tools().slider)
+        ConnectSlider(*slider);
     ConnectEngine(e, w);
+}
+
+void PanePlayback::ConnectSlider(CustomSlider& slider)
+{
+    VideoPlaybackMgr* e = Tools().playback;
+    if (!e)
+        return;
+    // A click or drag seeks, a rest asks for a preview.
+    connect(&slider, &CustomSlider::moveToPos, e, &VideoPlaybackMgr::OnSetPlayPos);
+    connect(&slider, &CustomSlider::sliderMoved, e, &VideoPlaybackMgr::OnSetPlayPos);
+    connect(&slider, &CustomSlider::sliderTimeout, e, &VideoPlaybackMgr::SliderTimeOut);
+    connect(&slider, &CustomSlider::mousemove, e, &VideoPlaybackMgr::MouseOnSliderMove);
 }
 
 void PanePlayback::ConnectBar(VideoPlayCtrl& ctrl)
@@ -279,14 +286,17 @@ void PanePlayback::OnRecordCut(N_TIME_T begin, N_TIME_T end)
 
 void PanePlayback::OnRefreshSlider(int value)
 {
-    CustomSlider* slider = Tools().slider;
     if (value < 0) {
-        if (!slider->isHidden()) {
-            slider->hide();
+        CustomSlider* shown = Tools().slider;
+        if (shown && !shown->isHidden()) {
+            shown->hide();
             emit covered_changed();
         }
         return;
     }
+    CustomSlider* slider = m_pane.ProgressSlider();
+    if (!slider)
+        return;
     // Set while the operator does not hold it: a drag is not pulled back.
     if (!slider->isSliderDown()) {
         const QSignalBlocker quiet(slider);

@@ -10,6 +10,7 @@
 #include <QString>
 
 class ActionManager;
+class CustomSlider;
 class PaneContext;
 class VideoPlayCtrl;
 struct PaneTools;
@@ -28,6 +29,8 @@ public:
     void ConnectBar(VideoPlayCtrl& ctrl);
     // The pane's context-menu actions, once made, to what they ask for.
     void ConnectActions(ActionManager& actions);
+    // The pane's progress slider, once made, to the playback engine.
+    void ConnectSlider(CustomSlider& slider);
 
     // Plays the channel's recordings of the list from start (device
     // seconds) on the pane's worker.

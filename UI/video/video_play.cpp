@@ -97,6 +97,7 @@ public:
     VideoPlayCtrl* PlayCtrl() override { return m_pane.GetPlayCtrl(); }
     VideoPlayStatus* StatusStrip() override { return m_pane.GetStatusStrip(); }
     ActionManager* Actions() override { return m_pane.GetActions(); }
+    CustomSlider* ProgressSlider() override { return m_pane.GetProgressSlider(); }
     void PlayLive(CHN_ID channel, int stream, bool openRecord, bool closeRecord,
                   PLAY_TYPE_E type) override
     {
@@ -146,11 +147,6 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     m_hWnd = reinterpret_cast<N_HWND>(ui->oVideoPlayArea->winId());
 
     // The tools, in the order the status record needs them.
-    m_slider = new CustomSlider(Qt::Horizontal, this);
-    m_slider->setObjectName(QStringLiteral("playbackInVideoSlider"));
-    m_slider->setMaximum(1000);
-    m_slider->setPageStep(0);
-    m_slider->hide();
     m_statusBean = new VideoPlayStatusBean(nullptr, nullptr, nullptr, nullptr);
     InitMouseInput();
 
@@ -202,7 +198,6 @@ void VideoPlay::MakeSections()
     m_context = std::make_unique<Context>(*this);
     PaneTools& t = m_context->tools;
     t.bean = m_statusBean;
-    t.slider = m_slider;
     t.ptz = m_ptzMgr;
     t.playback = m_playback;
     t.videoArea = ui->oVideoPlayArea;
@@ -276,7 +271,6 @@ void VideoPlay::MakeSections()
     // The engine's word to the pane.
     connect(m_playback, &VideoPlaybackMgr::set_err_msg, this, &VideoPlay::setErrMsg);
     connect(m_playback, &VideoPlaybackMgr::reset_panel, this, &VideoPlay::ResetPanel);
-    connect(m_slider, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(m_playback, &VideoPlaybackMgr::finish_setchannel, this,
             qOverload<>(&VideoPlay::RefreshPlayStatus));
 }
@@ -332,6 +326,22 @@ ActionManager* VideoPlay::GetActions()
     m_capture->ConnectActions(*m_actions);
     m_playbackSection->ConnectActions(*m_actions);
     return m_actions;
+}
+
+CustomSlider* VideoPlay::GetProgressSlider()
+{
+    if (m_slider)
+        return m_slider;
+    // Most panes never play a recording: the slider waits for the first.
+    m_slider = new CustomSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("playbackInVideoSlider"));
+    m_slider->setMaximum(1000);
+    m_slider->setPageStep(0);
+    m_slider->hide();
+    m_context->tools.slider = m_slider;
+    connect(m_slider, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
+    m_playbackSection->ConnectSlider(*m_slider);
+    return m_slider;
 }
 
 VideoPlayCtrl* VideoPlay::GetPlayCtrl()

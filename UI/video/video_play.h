@@ -126,8 +126,11 @@ public:
     VideoPlayCtrl* GetPlayCtrl();
     // The bar if it was made, else null, for what only looks at it.
     VideoPlayCtrl* MadePlayCtrl() const { return m_ctrl; }
-    // The progress slider over the bottom edge while recordings play.
-    CustomSlider* ProgressSlider() const { return m_slider; }
+    // The progress slider over the bottom edge while recordings play, made
+    // if the pane had none.
+    CustomSlider* GetProgressSlider();
+    // The slider if made (null until a recording first moves it).
+    CustomSlider* MadeProgressSlider() const { return m_slider; }
     // The strips, made together when first asked for here or when they have
     // something to show (the mouse over the pane, a recording, a pause).
     VideoPlayStatus* GetStatusStrip();

@@ -416,10 +416,8 @@ private slots:
         pane->resize(640, 360);
         pane->show();
         QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
-        CustomSlider* slider = pane->ProgressSlider();
-        QCOMPARE(slider->objectName(), QStringLiteral("playbackInVideoSlider"));
-        QCOMPARE(slider->maximum(), 1000);
-        QVERIFY(slider->isHidden());
+        // A pane that has played no recording has no slider to keep.
+        QVERIFY(!pane->MadeProgressSlider());
 
         const QDate yesterday = QDate::currentDate().addDays(-1);
         CRecordBean record;
@@ -430,7 +428,11 @@ private slots:
         VideoPlaybackMgr* engine = pane->GetPlaybackMgr();
         engine->PlayRecord(record, 0);
         // The first recorded minute is made before the answer comes.
-        QTRY_VERIFY_WITH_TIMEOUT(!slider->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pane->MadeProgressSlider() && !pane->MadeProgressSlider()->isHidden(), 30000);
+        CustomSlider* slider = pane->MadeProgressSlider();
+        QCOMPARE(slider->objectName(), QStringLiteral("playbackInVideoSlider"));
+        QCOMPARE(slider->maximum(), 1000);
         QVERIFY(slider->y() + slider->height() <= pane->height());
         QCOMPARE(slider->width(), pane->width() - 2);
 

@@ -526,8 +526,8 @@ private slots:
         QVERIFY(bar->btnSpeed->isVisibleTo(bar));
         // Its progress slider spans the file: a click at the start, while
         // paused, takes the file back to its beginning.
-        CustomSlider* slider = player->ProgressSlider();
-        QTRY_VERIFY(slider->isVisible());
+        QTRY_VERIFY(player->MadeProgressSlider() && player->MadeProgressSlider()->isVisible());
+        CustomSlider* slider = player->MadeProgressSlider();
         QTRY_VERIFY(VideoTest::playTime(player->GetHwnd()) > 0);
         bar->btnPlay->click();
         QTRY_COMPARE(player->GetStatusInfo()->nPause, 1);
@@ -648,11 +648,11 @@ private slots:
     {
         auto pane = livePane();
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
-        CustomSlider* slider = pane->ProgressSlider();
-        QVERIFY(slider->isHidden());
+        QVERIFY(!pane->MadeProgressSlider());
         pane->GetPlayCtrl()->btnPlayBack->click();
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
-        QTRY_VERIFY(slider->isVisible());
+        QTRY_VERIFY(pane->MadeProgressSlider() && pane->MadeProgressSlider()->isVisible());
+        CustomSlider* slider = pane->MadeProgressSlider();
         const CRecordBean& span = pane->GetPlaybackMgr()->CurrentRecord().first;
         QCOMPARE(span.end - span.begin, 330);
         QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier,

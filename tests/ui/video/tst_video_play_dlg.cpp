@@ -96,7 +96,6 @@ private slots:
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         VideoPlay* pane = dlg.GetVideoPlay();
-        CustomSlider* slider = pane->ProgressSlider();
         const int begin = int(
             QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)).toSecsSinceEpoch());
         const int end = begin + 100;
@@ -106,7 +105,9 @@ private slots:
                  0);
         QVERIFY(!records.empty());
         dlg.PlayRecord(camera1, begin, end, records);
-        QTRY_VERIFY_WITH_TIMEOUT(!slider->isHidden(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pane->MadeProgressSlider() && !pane->MadeProgressSlider()->isHidden(), 30000);
+        CustomSlider* slider = pane->MadeProgressSlider();
 
         const QPoint click(slider->width() * 3 / 4, slider->height() / 2);
         QTest::mouseRelease(slider, Qt::LeftButton, {}, click);
