@@ -99,7 +99,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
             QCOMPARE(named(), 1);
         }
-        QCOMPARE(named(), 0);
+        // The thread's own end comes a moment after the wait for it.
+        QTRY_COMPARE_WITH_TIMEOUT(named(), 0, 10000);
     }
 };
 
