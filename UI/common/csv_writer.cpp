@@ -2,6 +2,8 @@
 
 #include "common/export_picture_file.h"
 
+#include <QFileInfo>
+
 bool CsvWriter::Open(const QString& path)
 {
     m_failed = false;
@@ -34,7 +36,7 @@ bool CsvWriter::Commit()
     if (!m_file.isOpen())
         return false;
     // The pictures the table names reach the disk before it takes its place.
-    if (m_failed || !SyncExportFiles()) {
+    if (m_failed || !SyncExportFiles(QFileInfo(m_file.fileName()).absolutePath())) {
         m_failed = true;
         m_file.cancelWriting();
         m_file.commit(); // closes without replacing the destination

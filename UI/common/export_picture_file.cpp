@@ -54,12 +54,21 @@ bool WriteExportFile(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool SyncExportFiles()
+bool SyncExportFiles(const QString& tableFolder)
 {
+    const QString root = QDir(tableFolder).absolutePath();
+    const QString below = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     QSet<QString> folders;
     {
         QMutexLocker lock(&unsyncedLock());
-        folders.swap(unsyncedFolders());
+        for (auto it = unsyncedFolders().begin(); it != unsyncedFolders().end();) {
+            if (*it == root || it->startsWith(below)) {
+                folders.insert(*it);
+                it = unsyncedFolders().erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
     bool synced = true;
     for (const QString& folder : folders) {

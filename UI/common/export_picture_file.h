@@ -27,7 +27,9 @@ QString WriteExportPicture(const QString& folder, const QString& recorded, const
 // cannot.
 bool WriteExportFile(const QString& path, const QByteArray& bytes);
 // Syncs to the disk the file systems of the folders written into since the
-// last call; false when one could not be synced (the export then fails).
-bool SyncExportFiles();
+// last call that lie in tableFolder or below it (an export's own pictures,
+// not another export's or a single saved picture); false when one could not
+// be synced (the export then fails).
+bool SyncExportFiles(const QString& tableFolder);
 // The folders written into and not synced yet.
 QStringList UnsyncedExportFolders();

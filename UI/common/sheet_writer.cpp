@@ -258,7 +258,7 @@ bool SheetWriter::Commit()
         return false;
     // The pictures the workbook names reach the disk before it takes its
     // place.
-    if (m_failed || !SyncExportFiles()) {
+    if (m_failed || !SyncExportFiles(QFileInfo(m_path).absolutePath())) {
         if (!m_failed)
             m_error = sheetWriterText("Failed to write the file.");
         Cancel();

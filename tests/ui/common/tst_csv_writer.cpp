@@ -152,17 +152,24 @@ private slots:
         }
         QVERIFY(UnsyncedExportFolders().contains(QFileInfo(folder).absoluteFilePath()));
 
+        // A picture saved elsewhere (another export's, one saved alone) is
+        // not this table's to sync.
+        QTemporaryDir elsewhere;
+        QVERIFY(WriteExportFile(elsewhere.filePath(QStringLiteral("one.jpg")), jpeg));
+
         CsvWriter csv;
         QVERIFY(csv.Open(dir.filePath(QStringLiteral("passing.csv"))));
         QVERIFY(csv.WriteRow({older}));
         QVERIFY(csv.Commit());
+        QCOMPARE(UnsyncedExportFolders(), QStringList({QDir(elsewhere.path()).absolutePath()}));
+        QVERIFY(SyncExportFiles(elsewhere.path()));
         QVERIFY(UnsyncedExportFolders().isEmpty());
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("passing.csv"))));
 
         // A folder the user removed before the table's end fails nothing.
         QVERIFY(WriteExportFile(folder + QStringLiteral("/plate_5.jpg"), jpeg));
         QVERIFY(QDir(folder).removeRecursively());
-        QVERIFY(SyncExportFiles());
+        QVERIFY(SyncExportFiles(dir.path()));
         QVERIFY(UnsyncedExportFolders().isEmpty());
     }
 };
