@@ -2,7 +2,9 @@
 // page's four panes, each subscribed to its camera's plates, while the
 // simulator recognises 100 plates a second (25 per camera) for 60 s against
 // a library of 10,000 vehicles watched by 20 enabled tasks. Prints how many
-// recognitions were stored, the worst and 99th-percentile lateness of a 10 ms
+// recognitions of those seconds (by the records' own times) were stored, and
+// how many the store gained between two counts that far apart, the worst and
+// 99th-percentile lateness of a 10 ms
 // GUI timer and the growth of the resident memory. Then, over 1,000,000
 // passing records written straight into the store, the time the passing
 // records page takes to show its first page and to export 10,000 records
@@ -25,6 +27,7 @@
 #include "widgets/page_control_bar.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,10 +56,17 @@ CServiceManager* lib()
     return CServiceManager::GetInstance();
 }
 
-unsigned int storedRecords(tagVehicleRecordType kind)
+// The records of a kind, or of those whose own times are from..to (whole
+// seconds, both counted) when from is set.
+unsigned int storedRecords(tagVehicleRecordType kind, qint64 from = -1, qint64 to = -1)
 {
     CAlarmQueryCond cond;
     cond.pageSize = 1;
+    if (from >= 0) {
+        cond.items.push_back({SvcVehicles::kCondTime, SvcVehicles::kOpFrom, std::to_string(from)});
+        if (to >= 0)
+            cond.items.push_back({SvcVehicles::kCondTime, SvcVehicles::kOpTo, std::to_string(to)});
+    }
     unsigned int total = 0;
     std::list<CVehicleRecordLogInfo> page;
     SvcVehicles().VehicleRecordGetElement(cond, kind, total, page);
@@ -174,16 +184,39 @@ int main(int argc, char** argv)
         if (VideoPlay* pane = live.Grid()->Pane(i))
             pane->PlayLive(cameras[size_t(i)], 0, false, false, PLAY_TYPE_LIVE);
     wait(3000);
-    const unsigned int before = storedRecords(VEHICLE_RECORD_PASSING);
     FloodProbe::DiskLoad disk(data.path());
     FloodProbe::StoreWaits storeWaits;
     FloodProbe::GuiLateness probe;
+    // The seconds counted are whole seconds of the records' own times, from
+    // the next one on: the simulator keeps its 25 rounds a second to a
+    // schedule, so each second holds 100 recognitions whatever the phase of
+    // its rounds, where a count of the store between two moments falls a
+    // round or two either side with the moments.
+    const unsigned int before = storedRecords(VEHICLE_RECORD_PASSING);
+    const qint64 first = QDateTime::currentSecsSinceEpoch() + 1;
+    const qint64 last = first + seconds - 1;
     wait(seconds * 1000);
-    const bool diskLoaded = disk.running();
     const unsigned int after = storedRecords(VEHICLE_RECORD_PASSING);
+    // The rounds run one after another on one thread: once a record of a
+    // later second is stored, every round of the counted ones is written or
+    // has failed.
+    const bool settled = PaneBench::waitUntil(
+        [&] {
+            return QDateTime::currentSecsSinceEpoch() > last
+                   && storedRecords(VEHICLE_RECORD_PASSING, last + 1) > 0;
+        },
+        30000);
+    const bool diskLoaded = disk.running();
+    const unsigned int counted = storedRecords(VEHICLE_RECORD_PASSING, first, last);
     std::printf("plate flood: 4 panes, %d s, 10000 vehicles, 20 tasks\n", seconds);
-    printAim("recognitions stored", double(after - before), "records", 100.0 * seconds,
-             AimKind::AtLeast);
+    if (!settled) {
+        std::printf("no recognition was stored in the 30 s after the %d s counted\n", seconds);
+        return 1;
+    }
+    printAim("recognitions stored", double(counted), "records", 100.0 * seconds, AimKind::AtLeast,
+             "those of the seconds counted, by their own times");
+    std::printf("  %-44s %9u records\n", "stored between two counts that far apart",
+                after - before);
     std::printf("  %-44s %8zu matched, %zu unmatched shown\n", "live lists",
                 size_t(live.Matched().size()), size_t(live.Unmatched().size()));
     probe.stopAndPrint();
