@@ -51,6 +51,8 @@ public:
     {
         m_tick.stop();
         const double after = residentMb();
+        // Sampled every half second, the peak could miss the end itself.
+        m_peak = std::max(m_peak, after);
         std::sort(m_lateness.begin(), m_lateness.end());
         const double worst = m_lateness.empty() ? 0 : m_lateness.back();
         const double p99 = m_lateness.empty()
