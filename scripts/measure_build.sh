@@ -39,8 +39,10 @@ TARGETS=""
     exit 1
 }
 steps="$(grep -c '^\[' "$WORK/build.log" || true)"
+# time(1) puts "Command exited with non-zero status N" before its figures
+# when the command fails: the figures are its last line.
 report() {
-    read -r wall user sys <"$2"
+    read -r wall user sys < <(tail -n 1 "$2")
     awk -v n="$1" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
         printf "%-6s wall %6.1f min   cpu (user+sys) %6.1f min\n", n, w / 60, (u + s) / 60 }'
 }
@@ -57,6 +59,11 @@ echo "build steps: $steps"
 report build "$WORK/build.time"
 report tests "$WORK/test.time"
 grep -E "tests passed|tests failed" "$WORK/test.log" || true
-read -r bw _ _ <"$WORK/build.time"
-read -r tw _ _ <"$WORK/test.time"
+if grep -q "The following tests FAILED" "$WORK/test.log"; then
+    sed -n '/The following tests FAILED/,$p' "$WORK/test.log"
+    echo "(the clone and its logs kept in $WORK)"
+    KEEP=1
+fi
+read -r bw _ _ < <(tail -n 1 "$WORK/build.time")
+read -r tw _ _ < <(tail -n 1 "$WORK/test.time")
 awk -v b="$bw" -v t="$tw" 'BEGIN { printf "total  wall %6.1f min\n", (b + t) / 60 }'
