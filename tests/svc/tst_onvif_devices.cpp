@@ -92,6 +92,37 @@ bool restartLibrary()
     return lib()->StartupService() == 0 && HalvernTest::loginAdmin() == 0;
 }
 
+// A second camera, at its own address, whose check shows that the checks
+// before it are over.
+OnvifResponder::Options otherCamera()
+{
+    OnvifResponder::Options o;
+    o.address = QStringLiteral("127.0.0.4");
+    o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0f0f");
+    o.name = QStringLiteral("Fence Camera");
+    return o;
+}
+
+// Adds fence as a device and has it checked: the devices are checked one
+// after another, so once its clock is asked the check of every device asked
+// for before it has ended. Returns the requests camera had by then; the
+// fence is deleted again.
+int checksFenced(OnvifResponder& fence, const OnvifResponder& camera)
+{
+    if (!fence.start())
+        return -1;
+    CDeviceBean d = HalvernTest::cameraRecord(fence, "Fence");
+    if (lib()->DevAddElement(d, -1) != 0)
+        return -1;
+    const int clocks = fence.requestCount(QStringLiteral("GetSystemDateAndTime"));
+    lib()->DevRefreshElements(d.id);
+    const bool checked = QTest::qWaitFor(
+        [&] { return fence.requestCount(QStringLiteral("GetSystemDateAndTime")) > clocks; }, 15000);
+    const int asked = camera.callCount(QStringLiteral("request"));
+    lib()->DevDelElement(d.id);
+    return checked ? asked : -1;
+}
+
 } // namespace
 
 class TestOnvifDevices : public QObject
@@ -754,11 +785,36 @@ private slots:
         QCOMPARE(lib()->AvPlayGetStatus(h, status), 0);
         QVERIFY(status.lChnId != chn);
         QVERIFY(!servedByOnvif(chn));
-        // The camera is asked nothing more.
-        const int asked = camera.callCount("request");
+        // The camera is asked nothing more. The pane's stream, which nothing
+        // serves, may have had the camera checked just before the delete:
+        // that check is over once the next device's check begins.
+        OnvifResponder fence{otherCamera()};
+        const int asked = checksFenced(fence, camera);
+        QVERIFY(asked >= 0);
         std::list<CDiscoveryBean> found;
         QCOMPARE(lib()->DevDiscovery(DevSearchCond(), found), 0);
         QCOMPARE(camera.callCount("request"), asked);
+    }
+
+    // A camera deleted while its check waits for its clock is not asked for
+    // its information (with its account) when the clock comes.
+    void deletedDuringItsCheckIsAskedNothingMore()
+    {
+        OnvifResponder::Options o;
+        o.slowOps = QStringList{QStringLiteral("GetSystemDateAndTime")};
+        o.slowMs = 1500;
+        OnvifResponder camera{o};
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Slow clock");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const int clocks = camera.requestCount("GetSystemDateAndTime");
+        const int informations = camera.requestCount("GetDeviceInformation");
+        QCOMPARE(lib()->DevRefreshElements(d.id), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(camera.requestCount("GetSystemDateAndTime"), clocks + 1, 15000);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+        OnvifResponder fence{otherCamera()};
+        QVERIFY(checksFenced(fence, camera) >= 0);
+        QCOMPARE(camera.requestCount("GetDeviceInformation"), informations);
     }
 
     void offSettingReachesNothing()

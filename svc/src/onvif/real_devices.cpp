@@ -397,9 +397,17 @@ void RealDevices::State::check(DEV_ID id)
         setStatus(id, kOfflineStatus);
         return;
     }
+    // A device deleted while its check waited on it is asked nothing more:
+    // each call of the check looks first.
+    const auto known = [this, id] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return devices.count(id) > 0;
+    };
     DeviceLink link = linkOf(d);
     long long offset = d.clockOffsetSec;
     const int clockRc = readClockOffset(link, offset);
+    if (!known())
+        return;
     int status = kOnlineStatus;
     if (clockRc == SvcErr::NETWORK_ERROR || clockRc == SvcErr::NOT_ONVIF) {
         status = kOfflineStatus;
@@ -424,6 +432,8 @@ void RealDevices::State::check(DEV_ID id)
         // device's service is there.
         DeviceInformation info;
         const int rc = link.getDeviceInformation(info);
+        if (!known())
+            return;
         const bool refused = rc == SvcErr::WRONG_PASSWORD || rc == SvcErr::BASIC_AUTH_REFUSED;
         status = refused                                                  ? rc
                  : rc == SvcErr::NETWORK_ERROR || rc == SvcErr::NOT_ONVIF ? kOfflineStatus
