@@ -398,7 +398,8 @@ void RealDevices::State::check(DEV_ID id)
         return;
     }
     // A device deleted while its check waited on it is asked nothing more:
-    // each call of the check looks first.
+    // after each of its calls the check looks whether the device is still
+    // there before it goes on.
     const auto known = [this, id] {
         std::lock_guard<std::mutex> lock(mutex);
         return devices.count(id) > 0;
