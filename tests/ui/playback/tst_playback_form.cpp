@@ -86,6 +86,18 @@ class TestPlaybackForm : public QObject
 
     // The camera's recording of yesterday at the hour, searched and playing
     // in the first pane; null when it does not play within 15 s.
+    // Whether a pane asked to play from `at` at normal speed plays there:
+    // from a few seconds before it (the key picture) to a few after, and
+    // later by the time since it was asked, since a loaded machine may leave
+    // the check's own thread unscheduled for longer than the few seconds.
+    static bool playsFrom(N_HWND h, int at, const QElapsedTimer& asked)
+    {
+        int t = -1;
+        if (CServiceManager::GetInstance()->AvGetPlayTime(h, t) != 0)
+            return false;
+        return t >= at - 5 && t <= at + 5 + int(asked.elapsed() / 1000);
+    }
+
     static VideoPlay* playYesterday(PlayBackForm& form, CHN_ID camera, int hour)
     {
         const QDate yesterday = QDate::currentDate().addDays(-1);
@@ -390,17 +402,14 @@ private slots:
         files->View()->scrollTo(row1);
         files->View()->viewport()->repaint(); // the rows learn where their text is
         const QRect rect = files->View()->visualRect(row1);
+        QElapsedTimer asked;
+        asked.start();
         QTest::mouseDClick(files->View()->viewport(), Qt::LeftButton, Qt::NoModifier,
                            QPoint(rect.center().x(), rect.center().y()));
         const int begin = std::next(listed.begin())->begin;
         QVERIFY(form.Timeline()->SyncRunning());
-        for (VideoPlay* pane : panes) {
-            const auto playTime = [h = pane->GetHwnd()] {
-                int t = -1;
-                return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 ? t : -1;
-            };
-            QTRY_VERIFY_WITH_TIMEOUT(qAbs(playTime() - begin) <= 5, 15000);
-        }
+        for (VideoPlay* pane : panes)
+            QTRY_VERIFY_WITH_TIMEOUT(playsFrom(pane->GetHwnd(), begin, asked), 15000);
         QTRY_COMPARE(markedRow(), 1);
         form.ControlBar()->btnSync->click(); // off
         form.OnCloseAll();
@@ -427,17 +436,16 @@ private slots:
         // play from the day's begin ends at once, with nothing before it.
         const int noon = int(
             QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)).toSecsSinceEpoch());
+        QElapsedTimer asked;
+        asked.start();
         form.Timeline()->OnPlayRecord(noon, form.Timeline()->PlaySource());
-        const auto atNoon = [h = pane->GetHwnd(), noon] {
-            int t = -1;
-            return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 && qAbs(t - noon) <= 5;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(atNoon(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playsFrom(pane->GetHwnd(), noon, asked), 15000);
         form.OnChangeSpeed(speed);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, speed);
         const int tag = int(
             QDateTime(QDate::currentDate().addDays(-1), QTime(15, 0)).toSecsSinceEpoch());
         QSignalSpy searches(form.Engine(0), &VideoPlaybackMgr::search_and_playback);
+        asked.start();
         emit form.RightPanel()->play_tagtime(tag, 30);
         // The day's centre recordings are searched and played from there.
         QCOMPARE(searches.size(), 1);
@@ -447,11 +455,7 @@ private slots:
             form.OnCloseAll(); // the picture itself is checked forward
             return;
         }
-        const auto playTime = [h = pane->GetHwnd()] {
-            int t = -1;
-            return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 ? t : -1;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(playTime() - (tag + from)) <= 5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playsFrom(pane->GetHwnd(), tag + from, asked), 15000);
         tagRecordSrc src = SVC_RECORD_SRC_DEVICE;
         QCOMPARE(CServiceManager::GetInstance()->AvGetPlaySrc(pane->GetHwnd(), src), 0);
         QCOMPARE(src, SVC_RECORD_SRC_CENTER);
