@@ -269,7 +269,9 @@ void RealDevices::State::setStatus(DEV_ID id, int status)
         if (!away) {
             awaySince.erase(id);
         } else if (!wasAway || !awaySince.count(id)) {
-            awaySince[id] = SvcClock::Get().Now();
+            const SvcClock::TimePoint now = SvcClock::Get().Now();
+            awaySince[id] = now;
+            replanFrom = replan ? std::min(replanFrom, now) : now;
             replan = true;
         }
     }
@@ -354,7 +356,10 @@ void RealDevices::State::checkLoop()
             break;
         if (replan) {
             replan = false;
-            quickDue = std::min(quickDue, clock.Now() + kAwayCheck);
+            // A second from when it went away, not from when this thread
+            // came to it: the clock may have moved on meanwhile (the thread
+            // started late, or a check held it).
+            quickDue = std::min(quickDue, replanFrom + kAwayCheck);
             continue;
         }
         std::set<DEV_ID> now;

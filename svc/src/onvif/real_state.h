@@ -79,10 +79,11 @@ struct RealDevices::State
     std::atomic<bool> stopping{false};
     std::set<DEV_ID> soon;
     // Devices away since then (library clock): checked every second for
-    // their first minute away. replan: one went away, the checks' wait is
-    // made again.
+    // their first minute away. replan: one went away (the first of them at
+    // replanFrom), the checks' wait is made again.
     std::map<DEV_ID, SvcClock::TimePoint> awaySince;
     bool replan = false;
+    SvcClock::TimePoint replanFrom;
     // Devices restarted by the operator: "restarting" until they answer
     // after they went away (a camera answers a moment longer before it
     // goes), or until they have been away too long for a restart.
