@@ -84,8 +84,6 @@ class TestPlaybackForm : public QObject
         return true;
     }
 
-    // The camera's recording of yesterday at the hour, searched and playing
-    // in the first pane; null when it does not play within 15 s.
     // Whether a pane asked to play from `at` at normal speed plays there:
     // from a few seconds before it (the key picture) to a few after, and
     // later by the time since it was asked, since a loaded machine may leave
@@ -98,6 +96,8 @@ class TestPlaybackForm : public QObject
         return t >= at - 5 && t <= at + 5 + int(asked.elapsed() / 1000);
     }
 
+    // The camera's recording of yesterday at the hour, searched and playing
+    // in the first pane; null when it does not play within 15 s.
     static VideoPlay* playYesterday(PlayBackForm& form, CHN_ID camera, int hour)
     {
         const QDate yesterday = QDate::currentDate().addDays(-1);
