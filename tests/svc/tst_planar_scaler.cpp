@@ -232,6 +232,13 @@ void PlanarScalerTest::sizes_data()
     QTest::newRow("by four, odd chroma") << QSize(1004, 364) << QSize(251, 91) << true;
     QTest::newRow("odd sizes, by two and a bit") << QSize(651, 367) << QSize(301, 115) << false;
     QTest::newRow("shrunk across only") << QSize(1920, 360) << QSize(400, 300) << false;
+    // Rows shrunk by at most two where the columns are shrunk by more: a row
+    // of the result that falls on a source row takes that row alone, at a
+    // whole weight.
+    QTest::newRow("a main stream stretched into a pane of 4:3")
+        << QSize(1920, 1080) << QSize(800, 600) << false;
+    QTest::newRow("shrunk across only, rows as they are")
+        << QSize(1920, 360) << QSize(400, 360) << true;
     QTest::newRow("to a pixel") << QSize(37, 21) << QSize(1, 1) << false;
 }
 

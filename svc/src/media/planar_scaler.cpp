@@ -403,6 +403,18 @@ __attribute__((target("ssse3"))) void planarScalerConvertSsse3(const int16_t* y,
     planarScalerConvertPlain(y, red, green, blue, c, out, i, n);
 }
 
+// The weights of source rows k and k + 1 as the vector code multiplies a pair
+// of bytes by them: each a signed byte, the first in the low one. A row
+// alone pairs with itself at half its weight each, since it may weigh a
+// whole (128, one past a signed byte): a row of the result that falls on a
+// source row where the rows are not shrunk by more than two.
+inline int16_t planarScalerPairWeights(const int16_t* weights, int k, int taps)
+{
+    const int first = k + 1 < taps ? weights[k] : weights[k] / 2;
+    const int second = k + 1 < taps ? weights[k + 1] : weights[k] - first;
+    return int16_t((second << 8) | first);
+}
+
 // 16 samples of a row summed from its source rows two rows at a time.
 __attribute__((target("ssse3"))) void planarScalerSumSsse3(const uint8_t* const* rows,
                                                            const int16_t* weights, int taps,
@@ -418,9 +430,8 @@ __attribute__((target("ssse3"))) void planarScalerSumSsse3(const uint8_t* const*
             const bool pair = k + 1 < taps;
             const __m128i b = pair ? _mm_loadu_si128(
                                   reinterpret_cast<const __m128i*>(rows[k + 1] + x))
-                                   : zero;
-            const int second = pair ? weights[k + 1] : 0;
-            const __m128i w = _mm_set1_epi16(int16_t((second << 8) | weights[k]));
+                                   : a;
+            const __m128i w = _mm_set1_epi16(planarScalerPairWeights(weights, k, taps));
             lo = _mm_add_epi16(lo, _mm_maddubs_epi16(_mm_unpacklo_epi8(a, b), w));
             hi = _mm_add_epi16(hi, _mm_maddubs_epi16(_mm_unpackhi_epi8(a, b), w));
         }
@@ -752,7 +763,7 @@ __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* r
                                                          uint16_t* out, int n)
 {
     // Each pair's weights and rows made once for the row (a last row alone
-    // pairs with itself at no weight).
+    // pairs with itself).
     constexpr int kMostPairs = 16;
     constexpr int kAhead = 256;
     const int pairs = (taps + 1) / 2;
@@ -764,7 +775,7 @@ __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* r
     for (int p = 0; p < pairs; ++p) {
         const int k = 2 * p;
         const bool pair = k + 1 < taps;
-        w[p] = _mm256_set1_epi16(int16_t(((pair ? weights[k + 1] : 0) << 8) | weights[k]));
+        w[p] = _mm256_set1_epi16(planarScalerPairWeights(weights, k, taps));
         first[p] = rows[k];
         second[p] = pair ? rows[k + 1] : rows[k];
     }
