@@ -240,6 +240,9 @@ void PlanarScalerTest::sizes_data()
     QTest::newRow("shrunk across only, rows as they are")
         << QSize(1920, 360) << QSize(400, 360) << true;
     QTest::newRow("to a pixel") << QSize(37, 21) << QSize(1, 1) << false;
+    // So many rows under a pixel that their shares, each rounded by itself,
+    // come to more than a whole.
+    QTest::newRow("a main stream into a sliver") << QSize(1920, 1080) << QSize(240, 8) << false;
 }
 
 void PlanarScalerTest::pixelsAreThoseOfFfmpegsAreaScaler_data()
