@@ -3,7 +3,7 @@
 // An HTTP server for a test on 127.0.0.1 that answers each connection with
 // the next of its scripted answers (the last one again once they run out),
 // as a camera in the field may: any bytes, trickled, endless, or nothing.
-// It keeps the heads of the requests it read.
+// It keeps the heads of the requests it read, and their bodies.
 
 #include <QByteArray>
 #include <QList>
@@ -60,6 +60,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_requests;
     }
+    QList<QByteArray> bodies() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bodies;
+    }
 
 private:
     bool wait(int fd, short events, int ms)
@@ -68,7 +73,8 @@ private:
         return ::poll(&p, 1, ms) > 0 && (p.revents & events);
     }
 
-    QByteArray readRequest(int fd)
+    // The head; the body, as long as Content-Length says, into body.
+    QByteArray readRequest(int fd, QByteArray& body)
     {
         QByteArray in;
         for (;;) {
@@ -86,8 +92,10 @@ private:
             const int at = head.indexOf("content-length:");
             const int length =
                 at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
-            if (in.size() >= end + 4 + length)
+            if (in.size() >= end + 4 + length) {
+                body = in.mid(end + 4, length);
                 return in.left(end);
+            }
         }
     }
 
@@ -127,10 +135,12 @@ private:
             const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd < 0)
                 continue;
-            const QByteArray head = readRequest(fd);
+            QByteArray body;
+            const QByteArray head = readRequest(fd, body);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_requests << head;
+                m_bodies << body;
             }
             answer(fd, m_answers.value(std::min(served++, int(m_answers.size()) - 1)));
             ::shutdown(fd, SHUT_WR);
@@ -144,6 +154,7 @@ private:
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     QList<QByteArray> m_requests;
+    QList<QByteArray> m_bodies;
     std::thread m_thread;
 };
 

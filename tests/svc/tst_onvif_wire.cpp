@@ -5,8 +5,10 @@
 #include "canned_http.h"
 #include "core/text_checks.h"
 #include "library_under_test.h"
+#include "onvif/config_link.h"
 #include "onvif/discovery_probe.h"
 #include "onvif/event_link.h"
+#include "onvif/real_store.h"
 #include "onvif/soap.h"
 #include "onvif/xml_tree.h"
 #include "onvif_responder.h"
@@ -382,6 +384,90 @@ private slots:
         QVERIFY(events.front().active);
         QCOMPARE(events.front().sources,
                  (QStringList{QStringLiteral("vsc31m1"), QString(svc::kNetworkNameChars, 'r')}));
+    }
+
+    // A configuration the camera gave is sent back with its own token and
+    // name, whatever characters they hold, and every value in its place.
+    void encoderConfigurationGoesBackAsItCame_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "venc_0"
+                               << "Main stream";
+        QTest::newRow("a place marker in the token") << "v%5"
+                                                     << "Main";
+        QTest::newRow("the second half's markers in the name") << "venc_1"
+                                                               << "cam%10 %13";
+        QTest::newRow("a low marker in the name") << "venc_2"
+                                                  << "%1 at 100%";
+    }
+
+    void encoderConfigurationGoesBackAsItCame()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, name);
+        const QByteArray configurations = envelope(
+            "<trt:GetVideoEncoderConfigurationsResponse xmlns:trt=\"x\" "
+            "xmlns:tt=\"y\"><trt:Configurations token=\""
+            + token.toUtf8() + "\"><tt:Name>" + name.toUtf8()
+            + "</tt:Name><tt:Encoding>H264</tt:Encoding><tt:RateControl>"
+              "<tt:FrameRateLimit>25</tt:FrameRateLimit><tt:BitrateLimit>2048"
+              "</tt:BitrateLimit></tt:RateControl><tt:H264><tt:GovLength>50"
+              "</tt:GovLength></tt:H264><tt:SessionTimeout>PT30S</tt:SessionTimeout>"
+              "</trt:Configurations></trt:GetVideoEncoderConfigurationsResponse>");
+        CannedHttp camera(
+            {http(200, configurations),
+             http(200, envelope("<trt:SetVideoEncoderConfigurationResponse xmlns:trt=\"x\"/>"))});
+        QVERIFY(camera.port() > 0);
+        svc::onvif::DeviceLink link;
+        link.mediaUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/onvif/media").arg(camera.port()));
+        link.timeoutMs = 3000;
+        svc::onvif::ConfigLink config(link);
+        std::vector<svc::onvif::EncoderConfig> read;
+        QCOMPARE(config.getEncoderConfigurations(read), 0);
+        QCOMPARE(int(read.size()), 1);
+        QCOMPARE(config.setEncoderConfiguration(read.front()), 0);
+        QCOMPARE(camera.bodies().size(), 2);
+
+        svc::onvif::XmlNode sent;
+        QString error;
+        QVERIFY2(svc::onvif::parseXml(camera.bodies().last(), sent, &error), qPrintable(error));
+        const svc::onvif::XmlNode* c = sent.find(QStringLiteral("Configuration"));
+        QVERIFY(c);
+        QCOMPARE(c->attribute(QStringLiteral("token")), token);
+        QCOMPARE(c->childText(QStringLiteral("Name")), name);
+        QCOMPARE(c->pathText(QStringLiteral("RateControl/BitrateLimit")), QStringLiteral("2048"));
+        QCOMPARE(c->pathText(QStringLiteral("H264/GovLength")), QStringLiteral("50"));
+        QCOMPARE(c->childText(QStringLiteral("SessionTimeout")), QStringLiteral("PT30S"));
+        QCOMPARE(c->children.size(), size_t(9));
+    }
+
+    // An alarm channel is named after its device, whatever the device's
+    // name holds.
+    void alarmChannelsKeepTheDeviceName_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Gate" << int(CHANNEL_TYPE_ALARM_IN) << 2
+                               << "Gate Alarm Input 02";
+        QTest::newRow("a marker below the number's")
+            << "Lobby %1" << int(CHANNEL_TYPE_ALARM_IN) << 1 << "Lobby %1 Alarm Input 01";
+        QTest::newRow("a zero marker")
+            << "50%0ff" << int(CHANNEL_TYPE_ALARM_OUT) << 3 << "50%0ff Alarm Output 03";
+        QTest::newRow("markers above it")
+            << "Dock %4%9" << int(CHANNEL_TYPE_ALARM_OUT) << 12 << "Dock %4%9 Alarm Output 12";
+    }
+
+    void alarmChannelsKeepTheDeviceName()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(svc::onvif::portName(device.toStdString(), type, number)),
+                 name);
     }
 
     void networkTextIsCleaned_data()

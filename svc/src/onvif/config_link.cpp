@@ -265,9 +265,11 @@ int ConfigLink::setEncoderConfiguration(const EncoderConfig& e)
                  element("tt", "TTL", QString::number(e.multicastTtl)),
                  element("tt", "AutoStart",
                          e.multicastAutoStart ? QStringLiteral("true") : QStringLiteral("false")));
+    // Two templates, each filled in one pass: a second arg() on the first's
+    // result would read a "%10" in the camera's own token or name as a place.
     const QString config =
         QStringLiteral("<trt:Configuration token=\"%1\">%2%3%4<tt:Resolution>%5%6</tt:Resolution>"
-                       "%7<tt:RateControl>%8%9%10</tt:RateControl>%11%12%13</trt:Configuration>")
+                       "%7<tt:RateControl>%8%9")
             .arg(xmlEscaped(e.token), element("tt", "Name", e.name),
                  element("tt", "UseCount", QString::number(e.useCount)),
                  element("tt", "Encoding", e.encoding),
@@ -276,8 +278,9 @@ int ConfigLink::setEncoderConfiguration(const EncoderConfig& e)
                  element("tt", "Quality", number(e.quality)),
                  element("tt", "FrameRateLimit", QString::number(e.fps)),
                  element("tt", "EncodingInterval", QString::number(e.encodingInterval)))
-            .arg(element("tt", "BitrateLimit", QString::number(e.kbps)), codec, multicast,
-                 element("tt", "SessionTimeout", e.sessionTimeout));
+        + QStringLiteral("%1</tt:RateControl>%2%3%4</trt:Configuration>")
+              .arg(element("tt", "BitrateLimit", QString::number(e.kbps)), codec, multicast,
+                   element("tt", "SessionTimeout", e.sessionTimeout));
     const QString body = QStringLiteral(
                              "<trt:SetVideoEncoderConfiguration>%1<trt:ForcePersistence>true"
                              "</trt:ForcePersistence></trt:SetVideoEncoderConfiguration>")

@@ -152,10 +152,11 @@ int insertReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
 
 std::string portName(const std::string& device, int type, int number)
 {
+    // One pass: a "%1" in the device's name is text, not a place to fill.
     return QStringLiteral("%1 Alarm %2 %3")
         .arg(QString::fromStdString(device),
-             type == CHANNEL_TYPE_ALARM_IN ? QStringLiteral("Input") : QStringLiteral("Output"))
-        .arg(number, 2, 10, QLatin1Char('0'))
+             type == CHANNEL_TYPE_ALARM_IN ? QStringLiteral("Input") : QStringLiteral("Output"),
+             QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')))
         .toStdString();
 }
 
