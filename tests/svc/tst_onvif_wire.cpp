@@ -442,6 +442,74 @@ private slots:
         QCOMPARE(c->children.size(), size_t(9));
     }
 
+    // The reference parameters of a subscription go back with each pull as
+    // the camera gave them, in their own namespace or in none.
+    void subscriptionReferenceGoesBackAsItCame_data()
+    {
+        QTest::addColumn<QByteArray>("reference");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("ns");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a prefix of its own")
+            << QByteArray("<d:SubId xmlns:d=\"urn:vendor\">7</d:SubId>") << "SubId"
+            << "urn:vendor"
+            << "7";
+        QTest::newRow("a default namespace")
+            << QByteArray("<SubId xmlns=\"urn:vendor\">8</SubId>") << "SubId"
+            << "urn:vendor"
+            << "8";
+        QTest::newRow("no namespace") << QByteArray("<SubId>9</SubId>") << "SubId"
+                                      << ""
+                                      << "9";
+        QTest::newRow("none inside one")
+            << QByteArray("<d:Ref xmlns:d=\"urn:vendor\"><Id xmlns=\"\">10</Id></d:Ref>") << "Id"
+            << ""
+            << "10";
+    }
+
+    void subscriptionReferenceGoesBackAsItCame()
+    {
+        QFETCH(QByteArray, reference);
+        QFETCH(QString, element);
+        QFETCH(QString, ns);
+        QFETCH(QString, text);
+        const QByteArray created = envelope(
+            "<tev:CreatePullPointSubscriptionResponse xmlns:tev=\"x\" "
+            "xmlns:wsa=\"http://www.w3.org/2005/08/addressing\">"
+            "<tev:SubscriptionReference><wsa:Address>http://127.0.0.1:1/sub</wsa:Address>"
+            "<wsa:ReferenceParameters>"
+            + reference
+            + "</wsa:ReferenceParameters></tev:SubscriptionReference>"
+              "</tev:CreatePullPointSubscriptionResponse>");
+        CannedHttp camera({http(200, created),
+                           http(200, envelope("<tev:PullMessagesResponse xmlns:tev=\"x\"/>"))});
+        QVERIFY(camera.port() > 0);
+        svc::onvif::EventLink link;
+        link.device.deviceUrl = QUrl(
+            QStringLiteral("http://127.0.0.1:%1/onvif/device_service").arg(camera.port()));
+        link.device.timeoutMs = 3000;
+        link.eventsUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/events").arg(camera.port()));
+        QCOMPARE(link.createPullPoint(60), 0);
+        // The address names a port of its own; the pull goes to the fixture's.
+        QCOMPARE(link.subscription.path(), QStringLiteral("/sub"));
+        link.subscription.setPort(camera.port());
+        std::vector<svc::onvif::CameraEvent> events;
+        QCOMPARE(link.pullMessages(1, 8, events), 0);
+        QCOMPARE(camera.bodies().size(), 2);
+
+        svc::onvif::XmlNode sent;
+        QString error;
+        QVERIFY2(svc::onvif::parseXml(camera.bodies().last(), sent, &error), qPrintable(error));
+        const svc::onvif::XmlNode* header = sent.child(QStringLiteral("Header"));
+        QVERIFY(header);
+        const svc::onvif::XmlNode* given = header->find(element);
+        QVERIFY(given);
+        QCOMPARE(given->ns, ns);
+        QCOMPARE(given->text, text);
+        QCOMPARE(header->children.back().attribute(QStringLiteral("IsReferenceParameter")),
+                 QStringLiteral("true"));
+    }
+
     // An alarm channel is named after its device, whatever the device's
     // name holds.
     void alarmChannelsKeepTheDeviceName_data()

@@ -23,10 +23,15 @@ constexpr int kMaxReferenceChars = 4096;
 constexpr int kMaxSources = 4;
 
 // An element the camera gave, written back as it came (reference
-// parameters), each element declaring its own namespace.
+// parameters), each element declaring its own namespace. One of no
+// namespace goes without a prefix: XML 1.0 cannot bind a prefix to none,
+// and the envelope declares no default namespace.
 void writeElement(const XmlNode& n, QString& out, bool reference)
 {
-    out += QStringLiteral("<r:%1 xmlns:r=\"%2\"").arg(n.name, xmlEscaped(n.ns));
+    const QString tag = n.ns.isEmpty() ? n.name : QStringLiteral("r:") + n.name;
+    out += QLatin1Char('<') + tag;
+    if (!n.ns.isEmpty())
+        out += QStringLiteral(" xmlns:r=\"%1\"").arg(xmlEscaped(n.ns));
     if (reference)
         out += QStringLiteral(" xmlns:wsa=\"%1\" wsa:IsReferenceParameter=\"true\"")
                    .arg(QLatin1String(kWsaNs));
@@ -37,7 +42,7 @@ void writeElement(const XmlNode& n, QString& out, bool reference)
     out += xmlEscaped(n.text);
     for (const XmlNode& c : n.children)
         writeElement(c, out, false);
-    out += QStringLiteral("</r:%1>").arg(n.name);
+    out += QStringLiteral("</%1>").arg(tag);
 }
 
 bool validName(const QString& name)
