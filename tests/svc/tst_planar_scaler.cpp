@@ -241,8 +241,9 @@ void PlanarScalerTest::sizes_data()
         << QSize(1920, 360) << QSize(400, 360) << true;
     QTest::newRow("to a pixel") << QSize(37, 21) << QSize(1, 1) << false;
     // So many rows under a pixel that their shares, each rounded by itself,
-    // come to more than a whole.
+    // come to more than a whole, or to nothing.
     QTest::newRow("a main stream into a sliver") << QSize(1920, 1080) << QSize(240, 8) << false;
+    QTest::newRow("a main stream to a pixel") << QSize(1920, 1080) << QSize(1, 1) << true;
 }
 
 void PlanarScalerTest::pixelsAreThoseOfFfmpegsAreaScaler_data()

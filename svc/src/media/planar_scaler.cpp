@@ -130,34 +130,26 @@ void planarScalerTapsOf(int src, int dst, int count, int one, PlanarScaler::Taps
         const int first = std::min(src - 1, int(std::floor(from)));
         const int last = std::max(first, std::min(src - 1, int(std::ceil(to)) - 1));
         const size_t start = taps.weights.size();
-        // Each source sample's share rounded by itself, or, where those
-        // shares come to so much more than a whole that the rest would leave
-        // a share below nothing (rows shrunk by some fifty or more), the
-        // shares of the ends of the samples from the area's start, which
-        // come to a whole.
-        for (const bool fromStart : {false, true}) {
-            taps.weights.resize(start);
-            int sum = 0;
-            size_t biggest = start;
-            for (int j = first; j <= last; ++j) {
-                const double end = std::min(to, double(j + 1));
-                const double begin = std::max(from, double(j));
-                const int weight = fromStart
-                                       ? int(std::lround((end - from) / step * one)
-                                             - std::lround((begin - from) / step * one))
-                                       : int(std::lround(std::max(0.0, end - begin) / step * one));
-                taps.weights.push_back(int16_t(weight));
-                sum += weight;
-                if (weight > taps.weights[biggest])
-                    biggest = taps.weights.size() - 1;
-            }
-            // The rounding's rest on the largest share, so that a plane of
-            // one value stays that value.
-            if (taps.weights[biggest] + one - sum >= 0) {
-                taps.weights[biggest] = int16_t(taps.weights[biggest] + one - sum);
-                break;
-            }
+        // Each source sample's share is where its end falls in the area,
+        // rounded, less where its start does: the shares come to a whole and
+        // none is off by more than one. Rounded each by itself, many small
+        // shares could come to far more or less than a whole (rows shrunk by
+        // a hundred, each under one 128th), which left the rest on one of
+        // them, beyond a byte's weight or below nothing.
+        int sum = 0;
+        size_t biggest = start;
+        for (int j = first; j <= last; ++j) {
+            const double end = std::min(to, double(j + 1)) - from;
+            const double begin = std::max(from, double(j)) - from;
+            const int weight = int(std::lround(end / step * one) - std::lround(begin / step * one));
+            taps.weights.push_back(int16_t(weight));
+            sum += weight;
+            if (weight > taps.weights[biggest])
+                biggest = taps.weights.size() - 1;
         }
+        // What rounding leaves on the largest share, so that a plane of one
+        // value stays that value.
+        taps.weights[biggest] = int16_t(taps.weights[biggest] + one - sum);
         taps.first[size_t(i)] = first;
         taps.offset[size_t(i) + 1] = int(taps.weights.size());
     }
