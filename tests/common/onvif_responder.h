@@ -242,6 +242,13 @@ public:
         m_process.write(QStringLiteral("rtsp %1\n").arg(url).toUtf8());
         return !readLine(QStringLiteral("DONE rtsp"), timeoutMs).isEmpty();
     }
+    // A preset stored at the camera itself, by its own token (no blanks) and
+    // without a name. False when the camera did not confirm.
+    bool addPreset(const QString& token, int timeoutMs = 15000)
+    {
+        m_process.write(QStringLiteral("preset %1\n").arg(token).toUtf8());
+        return !readLine(QStringLiteral("DONE preset"), timeoutMs).isEmpty();
+    }
     // A scripted notification to every subscription: kind motion, cellmotion,
     // tamper, scene, signalloss or input; source a video source configuration
     // ("vsc_vs1") or an input token; operation Changed, Initialized or Deleted.

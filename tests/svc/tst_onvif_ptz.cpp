@@ -221,6 +221,25 @@ private slots:
         QCOMPARE(lib()->PtzDelPreset(m_ptz, 3), int(SvcErr::NOT_FOUND));
     }
 
+    // A preset set at the camera itself, without a name, shows its token
+    // cleaned as any name of the camera's, and is gone to by the token as
+    // the camera gave it.
+    void aNamelessPresetShowsItsTokenCleaned()
+    {
+        const QString token = QString(QChar(0x202E)) + QStringLiteral("gpj.exe")
+                              + QString(100, QLatin1Char('x'));
+        QVERIFY(m_camera->addPreset(token));
+        std::list<CResourceBean> presets;
+        QCOMPARE(lib()->PtzGetPresetList(m_ptz, presets), 0);
+        QCOMPARE(int(presets.size()), 1);
+        QCOMPARE(QString::fromStdString(presets.front().name),
+                 QStringLiteral("gpj.exe") + QString(57, QLatin1Char('x')));
+        const int number = int(presets.front().id);
+        QCOMPARE(lib()->PtzGotoPreset(m_ptz, number), 0);
+        QCOMPARE(m_camera->calls("GotoPreset").last().value("token").toString(), token);
+        QCOMPARE(lib()->PtzDelPreset(m_ptz, number), 0);
+    }
+
     void patrolVisitsThePresetsInTurn()
     {
         for (int n : {1, 2}) {

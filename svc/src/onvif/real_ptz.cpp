@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/core.h"
 #include "core/device_store.h"
+#include "core/text_checks.h"
 #include "onvif/real_state.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
@@ -285,7 +286,10 @@ int ptzPresets(CHN_ID chnId, std::list<CResourceBean>& presets)
                 taken.insert(number);
                 numberOf[p.token] = number;
             }
-            const QString name = p.name.isEmpty() ? p.token : p.name;
+            // A preset without a name shows its token, cleaned as any name of
+            // the camera's; the token itself goes back to the camera as it came.
+            const QString name = p.name.isEmpty() ? networkText(p.token, kNetworkNameChars)
+                                                  : p.name;
             upsert.reset();
             upsert.bind(1, chnId).bind(2, number).bind(3, name).bind(4, p.token);
             if (!upsert.exec())
