@@ -487,6 +487,12 @@ void DevicesTest::channelExtraFieldReadsHoweverWritten_data()
     QTest::newRow("unknown nested value")
         << QByteArray(R"({"later":{"a":[1,{"b":null}],"c":"x"},"ptz":1})") << 1 << 5 << -1LL << ""
         << -1 << "" << 27 << 0;
+    // Regression: the parser's recursion overflowed the stack.
+    QTest::newRow("nested without end") << "{\"ptz\":1,\"later\":" + QByteArray(1000000, '[') + "}"
+                                        << 0 << 5 << -1LL << "" << -1 << "" << 27 << 0;
+    QTest::newRow("nested deep but whole")
+        << "{\"ptz\":1,\"later\":" + QByteArray(40, '[') + QByteArray(40, ']') + "}" << 1 << 5
+        << -1LL << "" << -1 << "" << 27 << 0;
     QTest::newRow("leading zero is bad text")
         << QByteArray(R"({"ptz":01})") << 0 << 5 << -1LL << "" << -1 << "" << 27 << 0;
     QTest::newRow("cut short") << full.left(full.size() - 1) << 0 << 5 << -1LL << "" << -1 << ""

@@ -368,6 +368,11 @@ private:
     }
     bool nested()
     {
+        // The parser descends by recursion: a damaged text of nothing but
+        // opening brackets would overflow the stack. What channelExtra()
+        // writes is two levels deep; far deeper ends the reading (defaults).
+        if (m_depth >= kMaxDepth)
+            return false;
         // An object or array inside the fmts list is one element of another
         // kind; any other nested value is read past.
         if (m_depth == 2 && m_inFmts)
@@ -381,6 +386,7 @@ private:
         return true;
     }
 
+    static constexpr int kMaxDepth = 64;
     int m_depth = 0;
     int m_field = Other;
     bool m_inFmts = false;
