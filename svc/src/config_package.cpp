@@ -124,7 +124,9 @@ struct PackageIn
     bool integral(const QJsonValue& j, double lo, double hi, const char* n, double& out)
     {
         const double d = j.toDouble();
-        if (!j.isDouble() || d != double(qint64(d)) || d < lo || d > hi) {
+        // The range before the whole-number test: a number far beyond any
+        // integer (1e300) has no integer to be compared with.
+        if (!j.isDouble() || d < lo || d > hi || d != double(qint64(d))) {
             why = QStringLiteral("field %1 is not a whole number").arg(QLatin1String(n));
             return false;
         }

@@ -298,6 +298,9 @@ private slots:
         QTest::newRow("read-only skin colours") << "record_1101";
         QTest::newRow("retention out of range") << "retention";
         QTest::newRow("text where a number goes") << "type";
+        // Regression: the whole-number test came before the range, turning
+        // 1e300 into an integer (undefined behaviour, caught by UBSan).
+        QTest::newRow("number beyond any integer") << "huge";
         QTest::newRow("unknown field") << "field";
         QTest::newRow("password inside") << "secret";
         QTest::newRow("folder with ..") << "dotdot";
@@ -338,6 +341,8 @@ private slots:
             edit(QStringLiteral("record_102.json"), "alarmLogRetention", 7);
         else if (change == QLatin1String("type"))
             edit(QStringLiteral("record_0.json"), "protocol", QStringLiteral("1"));
+        else if (change == QLatin1String("huge"))
+            edit(QStringLiteral("record_0.json"), "processMode", 1e300);
         else if (change == QLatin1String("field"))
             edit(QStringLiteral("record_0.json"), "extra", 1);
         else if (change == QLatin1String("secret"))
