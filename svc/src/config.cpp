@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <set>
@@ -84,7 +85,9 @@ struct JsonIn
     void operator()(const char* n, unsigned int& v, int = Plain)
     {
         const QJsonValue j = obj.value(QLatin1String(n));
-        if (j.isDouble() && j.toDouble() >= 0)
+        // A figure beyond the type (a damaged or hand-edited store) keeps the
+        // default rather than wrapping round to some other figure.
+        if (j.isDouble() && j.toDouble() >= 0 && j.toDouble() <= UINT_MAX)
             v = static_cast<unsigned int>(j.toDouble());
     }
     void operator()(const char* n, std::string& v, int flags = Plain)

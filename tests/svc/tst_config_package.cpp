@@ -7,6 +7,7 @@
 #include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -453,6 +454,27 @@ private slots:
         QCOMPARE(lib()->GetWndRecordMapSize(), 0);
         QCOMPARE(lib()->SaveCruRecordInfo(dir.toStdString(), 20, 512, true), 0);
         QVERIFY(lib()->SaveCruRecordInfo("", 20, 512, true) != 0);
+    }
+
+    // A figure the store holds beyond its field's type (a damaged or
+    // hand-edited store) reads as the field's default, not wrapped round to
+    // another figure (1e10 GB read as 1410065408 GB, 2^32 MB as 0 MB).
+    void storedFigureBeyondItsTypeReadsAsTheDefault()
+    {
+        CRecordParam before;
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &before), 0);
+        QVERIFY(HalvernTest::runOnStore("DELETE FROM config WHERE id = 3"));
+        CRecordParam defaults;
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &defaults), 0);
+        QVERIFY(
+            HalvernTest::runOnStore("INSERT INTO config(id, data) VALUES(3, '{\"storageGB\": 1e10, "
+                                    "\"fileSizeMB\": 4294967296, \"maxLocalRecordings\": 7}')"));
+        CRecordParam r;
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &r), 0);
+        QCOMPARE(r.maxLocalRecordings, 7u); // the row is read
+        QCOMPARE(r.storageGB, defaults.storageGB);
+        QCOMPARE(r.fileSizeMB, defaults.fileSizeMB);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &before), 0);
     }
 
     // While record 201's sync is on, the online devices take this computer's
