@@ -921,6 +921,24 @@ private slots:
                    }(),
                    rtpPacket(2, 6000, true, idr)}
             << QStringList{"6000 K 7,8,5"};
+        // Far behind the sequence: a late packet is dropped, but a camera's
+        // encoder restarted (or one stray packet far ahead) is followed from
+        // its second packet in order, the picture it may have cut dropped.
+        QTest::newRow("the camera's sequence begun again")
+            << int(Kind::H264) << QList<QByteArray>{rtpPacket(5000, 0, true, idr),
+                                                    rtpPacket(5001, 3000, true, slice),
+                                                    rtpPacket(4990, 3000, true, slice),
+                                                    rtpPacket(7, 50000, true, slice),
+                                                    rtpPacket(8, 53000, true, idr),
+                                                    rtpPacket(9, 56000, true, idr),
+                                                    rtpPacket(10, 59000, true, slice)}
+            << QStringList{"0 K 7,8,5", "3000 - 1", "56000 K 7,8,5", "59000 - 1"};
+        QTest::newRow("one stray packet far ahead")
+            << int(Kind::H264)
+            << QList<QByteArray>{rtpPacket(1, 0, true, idr), rtpPacket(30000, 3000, true, slice),
+                                 rtpPacket(2, 6000, true, slice), rtpPacket(3, 9000, true, idr),
+                                 rtpPacket(4, 12000, true, idr)}
+            << QStringList{"0 K 7,8,5", "12000 K 7,8,5"};
         const QByteArray vps = bytes({0x40, 0x01, 0x0c});
         const QByteArray hsps = bytes({0x42, 0x01, 0x01});
         const QByteArray hpps = bytes({0x44, 0x01, 0xc1});

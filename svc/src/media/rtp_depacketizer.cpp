@@ -15,6 +15,10 @@ constexpr int kH265Params = 0x7;
 // Sound frames in one AAC packet at most; a camera sends one to a few.
 constexpr int kAacUnitLimit = 64;
 constexpr int kAacFrameSamples = 1024;
+// How far behind the sequence a packet is taken for a late one; further
+// behind, it may be the camera's restarted sequence (or the sequence a stray
+// packet far ahead put us past), and the one after it in order confirms so.
+constexpr int kMisorderLimit = 100;
 
 uint16_t be16(const uint8_t* p)
 {
@@ -114,8 +118,12 @@ void RtpDepacketizer::push(const uint8_t* packet, size_t size, const Out& out)
         end -= pad;
     }
     if (m_haveSeq && seq != m_nextSeq) {
-        if (int16_t(seq - m_nextSeq) < 0)
+        const int ahead = int16_t(seq - m_nextSeq);
+        if (ahead < 0 && (ahead >= -kMisorderLimit || seq != m_restartSeq)) {
+            if (ahead < -kMisorderLimit)
+                m_restartSeq = uint16_t(seq + 1);
             return; // late or repeated: already given up on
+        }
         // Lost packets: the picture they belonged to (which may be this
         // packet's) cannot be whole, nor can the pictures that refer to it.
         breakPicture();
@@ -124,6 +132,7 @@ void RtpDepacketizer::push(const uint8_t* packet, size_t size, const Out& out)
     }
     m_haveSeq = true;
     m_nextSeq = uint16_t(seq + 1);
+    m_restartSeq = -1;
     const uint8_t* payload = packet + offset;
     const size_t payloadSize = end - offset;
     if (m_kind == Kind::H264 || m_kind == Kind::H265) {

@@ -73,6 +73,7 @@ private:
 
     bool m_haveSeq = false;
     uint16_t m_nextSeq = 0;
+    int m_restartSeq = -1; // the packet after one far behind, which would confirm a restart
     bool m_haveTs = false;
     uint32_t m_lastTs = 0;
     bool m_haveStart = false;
