@@ -1087,29 +1087,35 @@ private slots:
         QTest::addColumn<QByteArray>("rtpInfo"); // %1, %2: the tracks' URLs
         QTest::addColumn<qint64>("videoPts");
         QTest::addColumn<qint64>("soundPts");
+        QTest::addColumn<QByteArray>("videoClock"); // its rtpmap's; the stream counts 90 kHz
         QTest::newRow("both tracks")
             << QByteArray("url=%1;seq=1;rtptime=1000000,url=%2;seq=1;rtptime=50000")
-            << qint64(90000) << qint64(400);
+            << qint64(90000) << qint64(400) << QByteArray("90000");
+        // Regression: ten seconds of so fast a clock overflowed.
+        QTest::newRow("a clock no format has")
+            << QByteArray("url=%1;seq=1;rtptime=1000000,url=%2;seq=1;rtptime=50000")
+            << qint64(90000) << qint64(400) << QByteArray("2000000000");
         QTest::newRow("relative URLs, spaces")
             << QByteArray("url=track2;seq=7;rtptime=50000, url=track1;rtptime=1000000")
-            << qint64(90000) << qint64(400);
-        QTest::newRow("none") << QByteArray() << qint64(0) << qint64(0);
-        QTest::newRow("one track's only")
-            << QByteArray("url=%1;seq=1;rtptime=1000000") << qint64(0) << qint64(0);
+            << qint64(90000) << qint64(400) << QByteArray("90000");
+        QTest::newRow("none") << QByteArray() << qint64(0) << qint64(0) << QByteArray("90000");
+        QTest::newRow("one track's only") << QByteArray("url=%1;seq=1;rtptime=1000000") << qint64(0)
+                                          << qint64(0) << QByteArray("90000");
         QTest::newRow("far from its packets")
             << QByteArray("url=%1;seq=1;rtptime=4000000000,url=%2;seq=1;rtptime=50000") << qint64(0)
-            << qint64(400);
-        QTest::newRow("unreadable")
-            << QByteArray("url=%1;rtptime=x;url=%2,rtptime=5") << qint64(0) << qint64(0);
+            << qint64(400) << QByteArray("90000");
+        QTest::newRow("unreadable") << QByteArray("url=%1;rtptime=x;url=%2,rtptime=5") << qint64(0)
+                                    << qint64(0) << QByteArray("90000");
     }
     void tracksShareThePlaysStart()
     {
         QFETCH(QByteArray, rtpInfo);
         QFETCH(qint64, videoPts);
         QFETCH(qint64, soundPts);
+        QFETCH(QByteArray, videoClock);
         using Send = std::function<void(QByteArray)>;
         const QByteArray sdp =
-            sdpWith("track1")
+            sdpWith("track1").replace("H264/90000", "H264/" + videoClock)
             + "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=control:track2\r\n";
         QString url;
         ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
@@ -1146,6 +1152,7 @@ private slots:
         QCOMPARE(int(rec->packets.size()), 2);
         for (const AVPacket* p : rec->packets)
             QCOMPARE(qint64(p->pts), p->stream_index == 0 ? videoPts : soundPts);
+        QCOMPARE(rec->timeBases.at(0).den, 90000);
     }
 
     // Digest with qop=auth and an opaque: the answer is the one RFC 2617

@@ -213,6 +213,8 @@ QByteArray SdpTrack::fmtpValue(const char* lowerName) const
 
 namespace {
 
+constexpr int kClockRateLimit = 1000000;
+
 void readRtpmap(const QByteArray& value, SdpTrack* track)
 {
     // "<pt> <encoding>/<clock>[/<channels>]"
@@ -221,7 +223,11 @@ void readRtpmap(const QByteArray& value, SdpTrack* track)
         return;
     const QList<QByteArray> parts = value.mid(space + 1).trimmed().split('/');
     track->encoding = parts.value(0).toUpper();
-    track->clockRate = parts.value(1).toInt();
+    // Video counts 90 kHz and sound at most a few hundred: a rate beyond a
+    // megahertz is no camera's clock, taken for none given, so that no count
+    // of its ticks overflows.
+    const int clockRate = parts.value(1).toInt();
+    track->clockRate = clockRate > 0 && clockRate <= kClockRateLimit ? clockRate : 0;
     const int channels = parts.value(2).toInt();
     track->channels = channels > 0 && channels <= 8 ? channels : 1;
 }

@@ -72,7 +72,7 @@ struct SdpTrack
     QByteArray media; // "video", "audio"
     int payloadType = -1;
     QByteArray encoding; // upper case: "H264", "H265", "MPEG4-GENERIC", "PCMA", "PCMU"
-    int clockRate = 0;
+    int clockRate = 0;   // 0: not given, or not a clock (over a megahertz)
     int channels = 1;
     QByteArray control;
     QList<QPair<QByteArray, QByteArray>> fmtp; // names in lower case
