@@ -1225,9 +1225,21 @@ private slots:
     }
 
     // Over UDP the client's ports take only what the server's own ports
-    // send: a datagram from another address of the machine is dropped.
+    // send: a datagram from another address of the machine is dropped,
+    // whatever else the server's answer names. Regression: an answer naming
+    // an interleaved channel as well left the ports open to any sender.
+    void udpTakesOnlyTheServersDatagrams_data()
+    {
+        QTest::addColumn<bool>("serverPorts");  // the answer names them
+        QTest::addColumn<QByteArray>("beside"); // more of its Transport
+        QTest::newRow("server ports") << true << QByteArray();
+        QTest::newRow("no server ports") << false << QByteArray();
+        QTest::newRow("an interleaved channel beside") << true << QByteArray(";interleaved=0-1");
+    }
     void udpTakesOnlyTheServersDatagrams()
     {
+        QFETCH(bool, serverPorts);
+        QFETCH(QByteArray, beside);
         using Send = std::function<void(QByteArray)>;
         auto udpSocket = [](const char* host, sockaddr_in* bound) {
             const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -1255,12 +1267,13 @@ private slots:
                 const int at = r.text.indexOf("client_port=");
                 clientPort = r.text.mid(at + 12, r.text.indexOf('-', at) - at - 12).toInt();
                 const int port = ntohs(rightAddress.sin_port);
+                const QByteArray ports = serverPorts ? ";server_port=" + QByteArray::number(port)
+                                                           + "-" + QByteArray::number(port + 1)
+                                                     : QByteArray();
                 send(answer(r.cseq, "200 OK",
                             "Session: 3\r\nTransport: RTP/AVP;unicast;client_port="
                                 + QByteArray::number(int(clientPort)) + "-"
-                                + QByteArray::number(clientPort + 1)
-                                + ";server_port=" + QByteArray::number(port) + "-"
-                                + QByteArray::number(port + 1) + "\r\n"));
+                                + QByteArray::number(clientPort + 1) + ports + beside + "\r\n"));
             } else if (r.method == "PLAY") {
                 send(answer(r.cseq, "200 OK", "Session: 3\r\n"));
                 sockaddr_in to{};

@@ -307,13 +307,13 @@ void RtspSession::onSetup(const rtsp::Answer& answer)
         }
     }
     const QByteArray transport = answer.header("transport");
-    int channel = interleavedChannelOf(transport);
-    if (channel < 0 && !m_request.tcp) {
-        channel = int(m_settingUp) * 2; // the track's own, not on the wire
-        if (!listenUdp(t, transport))
+    // Over UDP the ports listen to the server whatever else its answer
+    // names: an interleaved channel in it would leave them open to anyone.
+    int channel = m_request.tcp ? interleavedChannelOf(transport) : -1;
+    if (channel < 0) {
+        channel = int(m_settingUp) * 2; // over UDP the track's own, not on the wire
+        if (!m_request.tcp && !listenUdp(t, transport))
             return;
-    } else if (channel < 0) {
-        channel = int(m_settingUp) * 2;
     }
     if (m_channelTrack[channel] >= 0) {
         end(SvcErr::IO_FAILED, QStringLiteral("SETUP gave a channel twice"));
