@@ -9,6 +9,7 @@
 #include "media/rtp_depacketizer.h"
 #include "media/rtsp_client.h"
 #include "media/rtsp_io.h"
+#include "media/rtsp_wire.h"
 #include "process_status.h"
 #include "rtsp_server.h"
 #include "svc_errors.h"
@@ -1153,6 +1154,38 @@ private slots:
         for (const AVPacket* p : rec->packets)
             QCOMPARE(qint64(p->pts), p->stream_index == 0 ? videoPts : soundPts);
         QCOMPARE(rec->timeBases.at(0).den, 90000);
+    }
+
+    // The challenge's quoted values go back quoted as they came: read as a
+    // challenge again, the answer gives the same realm, nonce and opaque.
+    // Regression: a quote escaped in the realm came back bare and cut it.
+    void digestQuotesItsValues_data()
+    {
+        QTest::addColumn<QByteArray>("challenge");
+        QTest::newRow("plain") << QByteArray("Digest realm=\"cam\", nonce=\"n1\", opaque=\"o\"");
+        QTest::newRow("a quote in the realm")
+            << QByteArray("Digest realm=\"the \\\"cam\\\"\", nonce=\"n1\"");
+        QTest::newRow("a backslash in the nonce, a quote in the opaque")
+            << QByteArray("Digest realm=\"cam\", nonce=\"n\\\\1\", opaque=\"o\\\"p\"");
+    }
+    void digestQuotesItsValues()
+    {
+        namespace rtsp = svc::media::rtsp;
+        QFETCH(QByteArray, challenge);
+        auto challengeOf = [](const QByteArray& value) {
+            rtsp::Answer a;
+            a.headers.append({"www-authenticate", value});
+            const QVector<rtsp::Challenge> all = rtsp::challengesOf(a);
+            return all.value(0);
+        };
+        const rtsp::Challenge c = challengeOf(challenge);
+        QVERIFY(rtsp::digestAnswerable(c));
+        const QByteArray value = rtsp::digestAuthorization(c, "viewer", "pw", "DESCRIBE",
+                                                           "rtsp://127.0.0.1/a", 1, "c");
+        const rtsp::Challenge back = challengeOf(value);
+        QCOMPARE(back.realm, c.realm);
+        QCOMPARE(back.nonce, c.nonce);
+        QCOMPARE(back.opaque, c.opaque);
     }
 
     // Digest with qop=auth and an opaque: the answer is the one RFC 2617

@@ -52,6 +52,13 @@ QList<QPair<QByteArray, QByteArray>> authParams(const QByteArray& text)
     return params;
 }
 
+// A quoted value's text: its quotes and backslashes escaped, as the
+// challenge that gave it had them.
+QByteArray quotedText(QByteArray text)
+{
+    return text.replace('\\', "\\\\").replace('"', "\\\"");
+}
+
 bool printableHeaderText(const QByteArray& text)
 {
     for (char c : text)
@@ -161,15 +168,15 @@ QByteArray digestAuthorization(const Challenge& c, const QString& user, const QS
     const QByteArray response = c.qopAuth ? md5Hex(ha1 + ':' + c.nonce + ':' + ncText + ':' + cnonce
                                                    + ":auth:" + ha2)
                                           : md5Hex(ha1 + ':' + c.nonce + ':' + ha2);
-    // The user name is quoted text: a quote or backslash in it is escaped.
-    QByteArray quotedUser = u;
-    quotedUser.replace('\\', "\\\\").replace('"', "\\\"");
-    QByteArray value = "Digest username=\"" + quotedUser + "\", realm=\"" + c.realm + "\", nonce=\""
-                       + c.nonce + "\", uri=\"" + uri + "\", response=\"" + response + '"';
+    // Quoted text: a quote or backslash in the user name or in what the
+    // challenge gave is escaped.
+    QByteArray value = "Digest username=\"" + quotedText(u) + "\", realm=\"" + quotedText(c.realm)
+                       + "\", nonce=\"" + quotedText(c.nonce) + "\", uri=\"" + uri
+                       + "\", response=\"" + response + '"';
     if (!c.algorithm.isEmpty())
         value += ", algorithm=" + c.algorithm;
     if (!c.opaque.isEmpty())
-        value += ", opaque=\"" + c.opaque + '"';
+        value += ", opaque=\"" + quotedText(c.opaque) + '"';
     if (c.qopAuth)
         value += ", qop=auth, nc=" + ncText + ", cnonce=\"" + cnonce + '"';
     return value;
