@@ -442,6 +442,46 @@ private slots:
         QCOMPARE(c->children.size(), size_t(9));
     }
 
+    // The H.264 profiles a camera offers, as the GOP setting chooses among
+    // them: an empty or repeated entry offers none.
+    void encoderOptionsListEachProfileOnce_data()
+    {
+        QTest::addColumn<QByteArray>("listed");
+        QTest::addColumn<QStringList>("profiles");
+        const auto item = [](const char* name) {
+            return "<tt:H264ProfilesSupported>" + QByteArray(name) + "</tt:H264ProfilesSupported>";
+        };
+        QTest::newRow("two") << item("Baseline") + item("Main") << QStringList{"Baseline", "Main"};
+        QTest::newRow("an empty one") << item("") + item("Main") << QStringList{"Main"};
+        QTest::newRow("only an empty one") << item(" ") << QStringList{};
+        QTest::newRow("repeated") << item("High") + item("High") + item("Main")
+                                  << QStringList{"High", "Main"};
+    }
+
+    void encoderOptionsListEachProfileOnce()
+    {
+        QFETCH(QByteArray, listed);
+        QFETCH(QStringList, profiles);
+        const QByteArray options = envelope(
+            "<trt:GetVideoEncoderConfigurationOptionsResponse xmlns:trt=\"x\" "
+            "xmlns:tt=\"y\"><trt:Options><tt:H264><tt:ResolutionsAvailable><tt:Width>"
+            "1920</tt:Width><tt:Height>1080</tt:Height></tt:ResolutionsAvailable>"
+            + listed
+            + "</tt:H264></trt:Options>"
+              "</trt:GetVideoEncoderConfigurationOptionsResponse>");
+        CannedHttp camera({http(200, options)});
+        QVERIFY(camera.port() > 0);
+        svc::onvif::DeviceLink link;
+        link.mediaUrl = QUrl(QStringLiteral("http://127.0.0.1:%1/onvif/media").arg(camera.port()));
+        link.timeoutMs = 3000;
+        svc::onvif::ConfigLink config(link);
+        svc::onvif::EncoderOptions read;
+        QCOMPARE(config.getEncoderOptions(QStringLiteral("venc"), QStringLiteral("prof"), read), 0);
+        const svc::onvif::CodecOptions* h264 = read.codec(QStringLiteral("H264"));
+        QVERIFY(h264);
+        QCOMPARE(h264->profiles, profiles);
+    }
+
     // The reference parameters of a subscription go back with each pull as
     // the camera gave them, in their own namespace or in none.
     void subscriptionReferenceGoesBackAsItCame_data()

@@ -235,9 +235,12 @@ int ConfigLink::getEncoderOptions(const QString& configuration, const QString& p
         c.fps = rangeOf(codec->child(QStringLiteral("FrameRateRange")));
         c.interval = rangeOf(codec->child(QStringLiteral("EncodingIntervalRange")));
         c.gov = rangeOf(codec->child(QStringLiteral("GovLengthRange")));
-        for (const XmlNode* p : codec->all(QStringLiteral("H264ProfilesSupported")))
-            if (c.profiles.size() < 8)
-                c.profiles << cleanToken(p->text);
+        // As Media2's list is read: an empty or repeated name offers nothing.
+        for (const XmlNode* p : codec->all(QStringLiteral("H264ProfilesSupported"))) {
+            const QString name = cleanToken(p->text);
+            if (c.profiles.size() < 8 && !name.isEmpty() && !c.profiles.contains(name))
+                c.profiles << name;
+        }
         // The bit rates are the extension's, where the camera gives them.
         if (const XmlNode* more = extension ? extension->child(QLatin1String(name)) : nullptr)
             c.kbps = rangeOf(more->child(QStringLiteral("BitrateRange")));
