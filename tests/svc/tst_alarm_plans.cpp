@@ -5,6 +5,7 @@
 
 #include "../../svc/src/alarm_hooks.h"
 #include "../../svc/src/core/library_clock.h"
+#include "../../svc/src/core/time_templates.h"
 #include "batch_items.h"
 #include "event_recorder.h"
 #include "library_under_test.h"
@@ -132,6 +133,8 @@ private slots:
     void alarmSetsOffEnabledPlansInsideTheirTemplate();
     void planArmedOnlyInItsTemplatesHours_data();
     void planArmedOnlyInItsTemplatesHours();
+    void storedTemplateTimesOutsideADayAreLeftOut_data();
+    void storedTemplateTimesOutsideADayAreLeftOut();
     void cleanupTestCase();
 };
 
@@ -487,6 +490,40 @@ void AlarmPlansTest::planArmedOnlyInItsTemplatesHours()
     using Views = QList<QList<QPair<long long, int>>>;
     const Views expected = armed ? Views{{{nvrChn, 41}}} : Views();
     QCOMPARE(events.live(), expected);
+}
+
+// A template's text as the store holds it, damaged: a time that is no time of
+// a day is left out with its period, whatever its digits would sum to.
+void AlarmPlansTest::storedTemplateTimesOutsideADayAreLeftOut_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("covers"); // Wednesday 00:10
+    QTest::newRow("as stored") << "00:00:00"
+                               << "00:20:00" << true;
+    QTest::newRow("to the end of the day") << "00:00:00"
+                                           << "24:00:00" << true;
+    // Regression: 1193047 hours overflowed to an end at 00:31:44.
+    QTest::newRow("hours wrapping round") << "00:00:00"
+                                          << "1193047:00:00" << false;
+    QTest::newRow("past the day") << "00:00:00"
+                                  << "25:00:00" << false;
+    QTest::newRow("negative start") << "-1:00:00"
+                                    << "00:20:00" << false;
+    QTest::newRow("no number") << "00:00:00"
+                               << "xx:20:00" << false;
+}
+
+void AlarmPlansTest::storedTemplateTimesOutsideADayAreLeftOut()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(bool, covers);
+    const QString stored =
+        QStringLiteral(R"({"days":[{},{},{},{"p":[{"s":"%1","e":"%2"}]}]})").arg(start, end);
+    // 2026-12-16 is a Wednesday.
+    const QDateTime when(QDate(2026, 12, 16), QTime(0, 10));
+    QCOMPARE(svc::templateCovers(stored.toStdString(), when), covers);
 }
 
 void AlarmPlansTest::cleanupTestCase()

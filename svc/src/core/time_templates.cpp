@@ -1,5 +1,6 @@
 #include "core/time_templates.h"
 
+#include "common_util.h"
 #include "core/parsed_texts.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -25,11 +25,12 @@ TemplateDays parseTemplateDays(const std::string& storedPlan)
 {
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(storedPlan)).object();
     const QJsonArray days = o.value(QStringLiteral("days")).toArray();
+    // The schedules' own reading of a time, which took the text when it was
+    // stored: a damaged one is left out, where its hours summed as they came
+    // overflowed (an end of "1193047:00:00" wrapped round to 00:31:44).
     auto secs = [](const QString& t) {
-        const QStringList p = t.split(QLatin1Char(':'));
-        if (p.size() != 3)
-            return -1;
-        return p[0].toInt() * 3600 + p[1].toInt() * 60 + p[2].toInt();
+        QByteArray text = t.toLatin1();
+        return CCommonUtil::TimeStringToSecCount2(text.data());
     };
     TemplateDays parsed(size_t(days.size()));
     for (int day = 0; day < days.size(); ++day) {
