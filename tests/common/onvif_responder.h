@@ -64,14 +64,15 @@ public:
         double eventRate = 0;        // motion changes a second, once startEventRate()
         double eventSeconds = 60;    // for that long
         int relays = 0;              // DeviceIO relay outputs
-        int inputs = 0;              // DeviceIO digital inputs ("input1", ...)
-        double rebootSeconds = 0;    // away this long after a SystemReboot (0: never)
-        QString answerHost;          // the host its service and snapshot addresses name
-        bool imaging = true;         // the imaging service (picture levels, focus)
-        int osds = 0;                // text overlays a source takes (0: none), the first two set
-        bool media2 = false;         // a Media2 service: H.265, a constant bit rate
-        bool plainEncoder = false;   // Media2 offers no constant rate, no H.265 B-frames
-        int h265MaxKbps = 0;         // H.265 above this refused, though the options offer it
+        QString relayPrefix = QStringLiteral("relay"); // their tokens: this and a number from 1
+        int inputs = 0;                                // DeviceIO digital inputs ("input1", ...)
+        double rebootSeconds = 0;  // away this long after a SystemReboot (0: never)
+        QString answerHost;        // the host its service and snapshot addresses name
+        bool imaging = true;       // the imaging service (picture levels, focus)
+        int osds = 0;              // text overlays a source takes (0: none), the first two set
+        bool media2 = false;       // a Media2 service: H.265, a constant bit rate
+        bool plainEncoder = false; // Media2 offers no constant rate, no H.265 B-frames
+        int h265MaxKbps = 0;       // H.265 above this refused, though the options offer it
         bool media2ProfilesOnly = false; // Media2 answers its encoder calls "not supported"
     };
 
@@ -162,7 +163,8 @@ public:
         if (m_options.eventReference)
             args << QStringLiteral("--event-reference");
         if (m_options.relays > 0)
-            args << QStringLiteral("--relays") << QString::number(m_options.relays);
+            args << QStringLiteral("--relays") << QString::number(m_options.relays)
+                 << QStringLiteral("--relay-prefix") << m_options.relayPrefix;
         if (m_options.rebootSeconds > 0)
             args << QStringLiteral("--reboot-seconds") << QString::number(m_options.rebootSeconds);
         if (m_options.inputs > 0)

@@ -639,6 +639,33 @@ private slots:
         QCOMPARE(lib()->DevDelElement(d.id), 0);
     }
 
+    // The camera's relay tokens and the device's name are texts, "%1" and
+    // all: the alarm output keeps the device's name, and a refused switch
+    // is logged by the relay's own token.
+    void relayTokensAndNamesStayAsGiven()
+    {
+        OnvifResponder::Options o;
+        o.relays = 1;
+        o.relayPrefix = QStringLiteral("out%1-");
+        o.refuse = QStringList{QStringLiteral("SetRelayOutputState")};
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Dock %1");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        std::list<CChannelBean> outputs;
+        QCOMPARE(lib()->DevGetChannelList(d.id, CHANNEL_TYPE_ALARM_OUT, 0, outputs), 0);
+        QCOMPARE(int(outputs.size()), 1);
+        QCOMPARE(outputs.front().name, std::string("Dock %1 Alarm Output 01"));
+
+        HalvernTest::LogMark mark;
+        QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, outputs), 0);
+        const QString line = QStringLiteral("Alarm output out%1-1 of device ")
+                             + QString::number(d.id) + QStringLiteral(" not switched: ");
+        QTRY_COMPARE(mark.From(QStringLiteral("svc/onvif"), line).size(), 1);
+        QCOMPARE(camera.requestCount(QStringLiteral("SetRelayOutputState")), 1);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
     void profilesMapAsLargestSmallestAndBetween()
     {
         OnvifResponder::Options o;

@@ -268,9 +268,7 @@ int switchOutput(CHN_ID chnId, bool on)
             return;
         svcLog(3, "svc/onvif", __LINE__,
                QStringLiteral("Alarm output %1 of device %2 not switched: %3")
-                   .arg(token)
-                   .arg(id)
-                   .arg(link.lastDetail()));
+                   .arg(token, QString::number(id), link.lastDetail()));
         // The output is as it was before the operator (or the linkage) asked.
         state.core.store().write([&](sqlite3* db) {
             Statement put(db, "INSERT INTO alarm_outputs(chn_id, state) VALUES(?, ?) "
