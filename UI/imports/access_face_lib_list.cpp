@@ -247,20 +247,20 @@ void AccessFaceLibList::AddDeviceItems(const QList<CFaceLibInfo>& entries, qint6
                 int members = 0;
                 for (const CFaceLibInfo& e : entries)
                     members += e.id != 0 ? e.count : 0;
-                item.bean.name = QStringLiteral("%1(%2)").arg(entry.name).arg(members);
+                item.bean.name = QStringLiteral("%1(%2)").arg(entry.name, QString::number(members));
                 item.SetButtons({{BTN_NEW, style->GetStyle(StyleId::BUTTON_ADD_NORMAL)}});
                 item.SetHoverPictures({style->GetStyle(StyleId::BUTTON_ADD_ACTIVE)});
             } else {
                 svc->GetAccessLibCap(devId, cap);
-                item.bean.name =
-                    QStringLiteral("%1(%2%3)").arg(entry.name, tr("Free Space:")).arg(cap.free);
+                item.bean.name = QStringLiteral("%1(%2%3)")
+                                     .arg(entry.name, tr("Free Space:"), QString::number(cap.free));
             }
             terminal = m_pModel->AddItem(item);
             continue;
         }
         item.bean.kind = TREE_NODE_ACCESS_FACE_LIB;
         item.bean.id = QVariant(qlonglong(entry.id));
-        item.bean.name = QStringLiteral("%1(%2)").arg(entry.name).arg(entry.count);
+        item.bean.name = QStringLiteral("%1(%2)").arg(entry.name, QString::number(entry.count));
         if (m_bManageMode) {
             item.SetButtons({{BTN_EDIT, style->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)},
                              {BTN_DELETE, style->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)}});

@@ -87,5 +87,6 @@ QString FaceTexts::LibraryText(long long libId, const QString& name, int count)
 {
     if (libId == SvcFaceLibs::kRootLibraryId)
         return QCoreApplication::translate("FaceConfigSelLib", "Root Library(%1)").arg(count);
-    return QStringLiteral("%1(%2)").arg(name).arg(count);
+    // One pass: a "%1" in the library's name is text, not a place to fill.
+    return QStringLiteral("%1(%2)").arg(name, QString::number(count));
 }

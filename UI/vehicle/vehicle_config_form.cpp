@@ -74,7 +74,8 @@ void VehicleConfigSelLib::RefreshLibList()
         const QString name = l.lLibId == SvcVehicles::kRootLibraryId
                                  ? tr("Root Library")
                                  : QString::fromStdString(l.strLibName);
-        auto* b = new QRadioButton(QStringLiteral("%1(%2)").arg(name).arg(l.nVehicleNum), this);
+        auto* b = new QRadioButton(
+            QStringLiteral("%1(%2)").arg(name, QString::number(l.nVehicleNum)), this);
         // Library ids are 64-bit: kept whole.
         b->setProperty("libId", QVariant::fromValue<qlonglong>(l.lLibId));
         b->setChecked(l.lLibId == m_preset);

@@ -88,9 +88,8 @@ void VehicleLibList::RefreshTree(bool keepState)
             root = m_model->AddItem(item, nullptr);
             continue;
         }
-        item.bean.name = QStringLiteral("%1(%2)")
-                             .arg(QString::fromStdString(lib.strLibName))
-                             .arg(lib.nVehicleNum);
+        item.bean.name = QStringLiteral("%1(%2)").arg(QString::fromStdString(lib.strLibName),
+                                                      QString::number(lib.nVehicleNum));
         item.SetButtons(
             {qMakePair(int(BTN_EDIT), styles->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)),
              qMakePair(int(BTN_DELETE), styles->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18))});

@@ -32,6 +32,8 @@ public:
     static QString GetSubVersion(const QString& text);
     // A file name in folder like base that is not taken yet ("a.jpg", "a(1).jpg", ...).
     static QString GenSameFileName(const QString& folder, const QString& base);
+    // base numbered before its suffix: "a.jpg", 2 -> "a(2).jpg".
+    static QString NumberedFileName(const QString& base, int number);
     static QString GetFilePath(const QString& path);
     static QString GetFileName(const QString& path);
     static int FindFileExists(const QString& path); // 1 = exists

@@ -96,15 +96,21 @@ QString CCommonUtil::GenSameFileName(const QString& folder, const QString& base)
     const QDir dir(folder);
     if (!dir.exists(base))
         return base;
-    const QFileInfo info(base);
-    const QString stem = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int i = 1; i < 100000; ++i) {
-        const QString candidate = QStringLiteral("%1(%2)%3").arg(stem).arg(i).arg(suffix);
+        const QString candidate = NumberedFileName(base, i);
         if (!dir.exists(candidate))
             return candidate;
     }
     return base;
+}
+
+QString CCommonUtil::NumberedFileName(const QString& base, int number)
+{
+    const QFileInfo info(base);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    // One pass: a "%1" in a name (a channel's, a camera's) is text, where a
+    // second arg() would take it for a place to fill.
+    return QStringLiteral("%1(%2)%3").arg(info.completeBaseName(), QString::number(number), suffix);
 }
 
 QString CCommonUtil::GetFilePath(const QString& path)

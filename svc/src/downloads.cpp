@@ -176,9 +176,6 @@ QString partialPath(const QString& folder, const QString& fileName)
 QString freeNameLocked(Downloads& d, const QString& folder, const QString& wanted,
                        unsigned int self)
 {
-    const QFileInfo info(wanted);
-    const QString stem = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     auto taken = [&](const QString& name) {
         if (QFileInfo::exists(QDir(folder).filePath(name))
             || QFileInfo::exists(partialPath(folder, name)))
@@ -190,7 +187,7 @@ QString freeNameLocked(Downloads& d, const QString& folder, const QString& wante
     };
     QString name = wanted;
     for (int i = 1; taken(name) && i < 100000; ++i)
-        name = QStringLiteral("%1(%2)%3").arg(stem).arg(i).arg(suffix);
+        name = CCommonUtil::NumberedFileName(wanted, i);
     return name;
 }
 

@@ -202,10 +202,7 @@ QString reserveRecordingFile(LocalRecordings& recs, const QString& folder,
     // recording, whose file has only its temporary name so far.
     QString name = CCommonUtil::GenSameFileName(folder, base);
     for (int i = 1; i < 100000 && QFileInfo::exists(temporaryNameOf(folder + name)); ++i)
-        name = CCommonUtil::GenSameFileName(folder, QStringLiteral("%1(%2).%3")
-                                                        .arg(QFileInfo(base).completeBaseName())
-                                                        .arg(i)
-                                                        .arg(QFileInfo(base).suffix()));
+        name = CCommonUtil::GenSameFileName(folder, CCommonUtil::NumberedFileName(base, i));
     const QString path = folder + name;
     const QString scratch = temporaryNameOf(path);
     // A transport stream plays up to where it stops, an MP4 in fragments up

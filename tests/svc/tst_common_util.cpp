@@ -74,6 +74,9 @@ private slots:
         QCOMPARE(CCommonUtil::GenSameFileName(dir, "a.jpg"), QStringLiteral("a(1).jpg"));
         QFile(dir + "a(1).jpg").open(QIODevice::WriteOnly);
         QCOMPARE(CCommonUtil::GenSameFileName(dir, "a.jpg"), QStringLiteral("a(2).jpg"));
+        // A name's own "%1" is text (a channel may be named so).
+        QFile(dir + "cam%1.jpg").open(QIODevice::WriteOnly);
+        QCOMPARE(CCommonUtil::GenSameFileName(dir, "cam%1.jpg"), QStringLiteral("cam%1(1).jpg"));
         QCOMPARE(CCommonUtil::GetSubVersion("2.3.1.20261201"), QStringLiteral("2.3.1"));
         QCOMPARE(CCommonUtil::GetFileName("/x/y/z.mp4"), QStringLiteral("z.mp4"));
         QCOMPARE(CCommonUtil::GetFilePath("/x/y/z.mp4"), QStringLiteral("/x/y/"));

@@ -410,6 +410,10 @@ void FaceLibListTest::renameThroughNameDialog()
     QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(m_guests, info), 0);
     QCOMPARE(info.name, QStringLiteral("Visitors"));
     QTRY_COMPARE(nodeText(list, m_guests, 25), QStringLiteral("Visitors(0)"));
+    // A name's own "%1" is text, not the place of the count.
+    info.name = QStringLiteral("Visitors %1");
+    QCOMPARE(HalvernTest::lib()->FaceEditLib(info), 0);
+    QTRY_COMPARE(nodeText(list, m_guests, 25), QStringLiteral("Visitors %1(0)"));
     info.name = QStringLiteral("Guests");
     QCOMPARE(HalvernTest::lib()->FaceEditLib(info), 0);
 }
