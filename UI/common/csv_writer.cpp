@@ -70,11 +70,22 @@ bool csvWriterStartsFormula(const QString& text, int from)
     return false;
 }
 
+// Whether reading the text back would take a first apostrophe for a guard:
+// it starts a formula, or apostrophes come before one. A text that begins
+// with an apostrophe of its own before a formula ("'=1") is guarded too, so
+// that it keeps that apostrophe when read back.
+bool csvWriterNeedsGuard(const QString& text, int from)
+{
+    while (from < text.size() && text.at(from) == QLatin1Char('\''))
+        ++from;
+    return csvWriterStartsFormula(text, from);
+}
+
 } // namespace
 
 QString CsvWriter::Unguarded(const QString& field)
 {
-    if (field.size() < 2 || field.at(0) != QLatin1Char('\'') || !csvWriterStartsFormula(field, 1))
+    if (field.size() < 2 || field.at(0) != QLatin1Char('\'') || !csvWriterNeedsGuard(field, 1))
         return field;
     return field.mid(1);
 }
@@ -82,7 +93,7 @@ QString CsvWriter::Unguarded(const QString& field)
 QString CsvWriter::Field(const QString& text)
 {
     QString field = text;
-    if (csvWriterStartsFormula(field, 0))
+    if (csvWriterNeedsGuard(field, 0))
         field.prepend(QLatin1Char('\''));
     if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {

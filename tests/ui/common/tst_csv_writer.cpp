@@ -53,6 +53,14 @@ private slots:
                                                           << "\"'\t\r\t-1\"";
         QTest::newRow("tab alone") << "\t"
                                    << "\t";
+        // Regression: an apostrophe of the text's own before a formula was
+        // taken for the guard when read back ("'=1" came back as "=1").
+        QTest::newRow("apostrophe before a formula") << "'=1"
+                                                     << "''=1";
+        QTest::newRow("apostrophes before a formula") << "''-1"
+                                                      << "'''-1";
+        QTest::newRow("apostrophe before text") << "'abc"
+                                                << "'abc";
         QTest::newRow("sign inside") << "a=b"
                                      << "a=b";
         QTest::newRow("non-Latin")
