@@ -242,8 +242,9 @@ void FaceLibList::AddDeviceNodes(QList<CFaceLibInfo>& libs, qint64 deviceId)
         if (lib.id == 0) {
             item.bean.id = IdVariant(deviceId);
             item.bean.kind = NODE_DEVICE;
-            item.bean.name =
-                QStringLiteral("%1(%2/%3)").arg(lib.name).arg(cap.total - cap.free).arg(cap.total);
+            item.bean.name = QStringLiteral("%1(%2/%3)")
+                                 .arg(lib.name, QString::number(cap.total - cap.free),
+                                      QString::number(cap.total));
             if (m_showButtons) {
                 item.SetButtons(
                     {qMakePair(int(BTN_NEW), styles->GetStyle(StyleId::BUTTON_ADD_NORMAL))});

@@ -1277,8 +1277,8 @@ void Frame::OnReportEvent(const ServiceEvent& event)
         const QString text = event.code == SvcEvent::ALARM_PRESET_FAILED
                                  ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
                                  : tr("Failed to trigger alarm output of %1(%2).");
-        emit noticeRequested(0, text.arg(QString::fromUtf8(device.name.c_str()))
-                                    .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
+        emit noticeRequested(0, text.arg(QString::fromUtf8(device.name.c_str()),
+                                         TxtErrCode::GetInstance()->GetErrTextInline(result)));
     } else if (event.code == SvcEvent::ERROR_NOTICE) {
         emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
     } else if (event.code == SvcEvent::DISK_REMOVED && result == 1) {
