@@ -60,6 +60,7 @@ public:
         bool events = false;                          // the event service (pull points)
         QString topicPrefix = QStringLiteral("tns1"); // a vendor's prefix for the topics
         bool eventReference = false; // one pull-point address, told apart by a parameter
+        bool pullAtOnce = false;     // a pull answered at once, not held for its timeout
         int terminationMax = 3600;   // the longest subscription it grants, seconds
         double eventRate = 0;        // motion changes a second, once startEventRate()
         double eventSeconds = 60;    // for that long
@@ -162,6 +163,8 @@ public:
                  << QString::number(m_options.eventSeconds);
         if (m_options.eventReference)
             args << QStringLiteral("--event-reference");
+        if (m_options.pullAtOnce)
+            args << QStringLiteral("--pull-at-once");
         if (m_options.relays > 0)
             args << QStringLiteral("--relays") << QString::number(m_options.relays)
                  << QStringLiteral("--relay-prefix") << m_options.relayPrefix;

@@ -213,6 +213,33 @@ private slots:
         QCOMPARE(lib()->DevDelElement(d.id), 0);
     }
 
+    // A camera that answers every pull at once with nothing is asked again a
+    // second after the last pull began, not as fast as the network goes; the
+    // events it has still come at the next pull.
+    void pullAnsweredAtOnceIsAskedAgainASecondLater()
+    {
+        OnvifResponder::Options o;
+        o.events = true;
+        o.pullAtOnce = true;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        AlarmsSeen alarms;
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Hasty");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const long long chn = firstVideoChannel(d.id);
+        QTRY_VERIFY_WITH_TIMEOUT(camera.callCount("PullMessages") >= 5, 30000);
+        const QList<QJsonObject> pulls = camera.calls(QStringLiteral("PullMessages"));
+        // The first pull takes the camera's report of its present states.
+        for (int i = 2; i < 5; ++i) {
+            const double gap = pulls[i].value(QStringLiteral("at")).toDouble()
+                               - pulls[i - 1].value(QStringLiteral("at")).toDouble();
+            QVERIFY2(gap >= 0.9, qPrintable(QStringLiteral("pull %1 after %2 s").arg(i).arg(gap)));
+        }
+        camera.sendEvent(QStringLiteral("motion"), QStringLiteral("vsc_vs1"), true);
+        QTRY_COMPARE(alarms.typesOf(chn), QList<int>{501});
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
     void cameraWithoutEventServiceIsNotSubscribed()
     {
         OnvifResponder::Options o; // no event service

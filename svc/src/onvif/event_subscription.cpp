@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace svc {
 namespace onvif {
@@ -23,6 +24,11 @@ namespace {
 // less time), up to kMaxMessagesPerPull messages at once.
 constexpr int kTerminationSec = 60;
 constexpr int kPullSec = 10;
+// A camera that answers a pull at once with nothing, however long it was
+// asked to hold it (some do), would be asked again at once, as fast as the
+// network goes: the next pull after such an answer waits until this long
+// after the last one began. Real time, as the camera's answers take.
+constexpr auto kLeastEmptyPullGap = std::chrono::seconds(1);
 
 struct AlarmKind
 {
@@ -168,9 +174,11 @@ int findEventService(RealDevices::State& state, DEV_ID id, EventLink& link)
 }
 
 // Pulls the subscription's messages, renewing it at half its time, until
-// a stop or until the camera drops it.
-void pullWhileSubscribed(EventLink& link, const std::atomic<bool>& stopping,
-                         CameraEventPlacer& placer)
+// a stop or until the camera drops it. waitUntil waits in real time, false
+// on a stop.
+void pullWhileSubscribed(
+    EventLink& link, const std::atomic<bool>& stopping, CameraEventPlacer& placer,
+    const std::function<bool(std::chrono::steady_clock::time_point)>& waitUntil)
 {
     SvcClock::TimePoint renewAt = SvcClock::Get().Now()
                                   + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
@@ -183,10 +191,13 @@ void pullWhileSubscribed(EventLink& link, const std::atomic<bool>& stopping,
         }
         const int pullSec = std::max(1, std::min(kPullSec, link.secondsLeft / 4));
         std::vector<CameraEvent> events;
+        const auto began = std::chrono::steady_clock::now();
         if (link.pullMessages(pullSec, kMaxMessagesPerPull, events) != 0)
             return;
         for (const CameraEvent& e : events)
             placer.place(e);
+        if (events.empty() && !waitUntil(began + kLeastEmptyPullGap))
+            return;
     }
 }
 
@@ -312,6 +323,11 @@ void EventSubscriptions::run(Subscriber& s)
         s.again = false;
         return !s.stopping.load();
     };
+    const auto waitUntil = [&s](std::chrono::steady_clock::time_point due) {
+        std::unique_lock<std::mutex> lock(s.mutex);
+        s.wake.wait_until(lock, due, [&s] { return s.stopping.load(); });
+        return !s.stopping.load();
+    };
     const auto log = [&s](int level, const QString& text) { subscriberLog(s.id, level, text); };
     CameraEventPlacer placer(m_core, s.id);
     bool toldNone = false;
@@ -353,7 +369,7 @@ void EventSubscriptions::run(Subscriber& s)
         toldNone = false;
         log(2, QStringLiteral("subscribed to the camera's events"));
         placer.subscribed(d, std::move(configurations));
-        pullWhileSubscribed(link, s.stopping, placer);
+        pullWhileSubscribed(link, s.stopping, placer, waitUntil);
         if (s.stopping) {
             const int gone = link.unsubscribe();
             log(2, gone == 0 ? QStringLiteral("event subscription ended")
