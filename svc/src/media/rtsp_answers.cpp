@@ -311,7 +311,8 @@ void RtspSession::onSetup(const rtsp::Answer& answer)
     // names: an interleaved channel in it would leave them open to anyone.
     int channel = m_request.tcp ? interleavedChannelOf(transport) : -1;
     if (channel < 0) {
-        channel = int(m_settingUp) * 2; // over UDP the track's own, not on the wire
+        // The track's own: as asked for over TCP, not on the wire over UDP.
+        channel = int(m_settingUp) * 2;
         if (!m_request.tcp && !listenUdp(t, transport))
             return;
     }
