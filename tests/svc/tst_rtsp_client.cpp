@@ -7,6 +7,7 @@
 #include "log_lines.h"
 #include "media/ffmpeg_lib.h"
 #include "media/rtp_depacketizer.h"
+#include "media/rtsp_challenge.h"
 #include "media/rtsp_client.h"
 #include "media/rtsp_io.h"
 #include "media/rtsp_wire.h"
@@ -443,6 +444,26 @@ ScriptedServer::Script playingScript(
         }
         return true;
     };
+}
+
+// A request's Digest parameter as the client wrote it (quoted or not).
+QByteArray authParam(const QByteArray& text, const QByteArray& name)
+{
+    const int at = text.indexOf(name + '=');
+    if (at < 0)
+        return QByteArray();
+    int start = at + name.size() + 1;
+    const bool quoted = text[start] == '"';
+    start += quoted;
+    int end = start;
+    while (end < text.size() && text[end] != (quoted ? '"' : ',') && text[end] != '\r')
+        ++end;
+    return text.mid(start, end - start);
+}
+
+QByteArray md5Hex(const QByteArray& text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
 }
 
 } // namespace
@@ -1195,21 +1216,8 @@ private slots:
         using Send = std::function<void(QByteArray)>;
         std::atomic<int> answered{0};
         std::atomic<int> wrong{0};
-        auto md5 = [](const QByteArray& t) {
-            return QCryptographicHash::hash(t, QCryptographicHash::Md5).toHex();
-        };
-        auto param = [](const QByteArray& text, const QByteArray& name) {
-            const int at = text.indexOf(name + '=');
-            if (at < 0)
-                return QByteArray();
-            int start = at + name.size() + 1;
-            const bool quoted = text[start] == '"';
-            start += quoted;
-            int end = start;
-            while (end < text.size() && text[end] != (quoted ? '"' : ',') && text[end] != '\r')
-                ++end;
-            return text.mid(start, end - start);
-        };
+        const auto md5 = md5Hex;
+        const auto param = authParam;
         ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
             const int at = r.text.indexOf("Authorization: Digest ");
             const QByteArray challenge = "WWW-Authenticate: Digest realm=\"cam\", nonce=\"%N\", "
@@ -1255,6 +1263,60 @@ private slots:
         QCOMPARE(int(rec->endedCode), -1);
         QCOMPARE(int(wrong), 0);
         QVERIFY(answered >= 4); // OPTIONS twice (stale), DESCRIBE, SETUP, PLAY
+    }
+
+    // A camera may list its challenges in one header: the Digest among
+    // them is answered with its own realm and nonce, and nothing goes out
+    // as Basic. Regression: the header was read as one challenge of its
+    // first scheme, with every later challenge's parameters on it, so a
+    // Basic first was refused (or answered in the clear where Basic is
+    // allowed), and a Basic after the Digest gave it the wrong realm.
+    void severalChallengesInOneHeader_data()
+    {
+        QTest::addColumn<QByteArray>("challenge");
+        QTest::newRow("basic, then digest")
+            << QByteArray("Basic realm=\"cam\", Digest realm=\"cam\", nonce=\"n1\"");
+        QTest::newRow("digest, then basic of another realm")
+            << QByteArray("Digest realm=\"cam\", nonce=\"n1\", Basic realm=\"other\"");
+        QTest::newRow("spaces around the equals signs")
+            << QByteArray("Digest realm = \"cam\" , nonce= n1");
+    }
+    void severalChallengesInOneHeader()
+    {
+        QFETCH(QByteArray, challenge);
+        using Send = std::function<void(QByteArray)>;
+        const QByteArray refusal = "RTSP/1.0 401 Unauthorized\r\nCSeq: 1\r\nWWW-Authenticate: "
+                                   + challenge;
+        QCOMPARE(svc::media::rtspChallengeOf(refusal), svc::media::RtspChallenge::DIGEST);
+
+        std::atomic<int> wrong{0};
+        const ScriptedServer::Script play = playingScript([](const Send&) {});
+        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
+            const int at = r.text.indexOf("Authorization: Digest ");
+            if (at < 0) {
+                send(answer(r.cseq, "401 Unauthorized", "WWW-Authenticate: " + challenge + "\r\n"));
+                return true;
+            }
+            const QByteArray auth = r.text.mid(at, r.text.indexOf("\r\n", at) - at);
+            const QByteArray expected = md5Hex(
+                md5Hex("viewer:cam:pw") + ":n1:" + md5Hex(r.method + ':' + authParam(auth, "uri")));
+            if (authParam(auth, "realm") != "cam" || authParam(auth, "response") != expected) {
+                ++wrong;
+                send(answer(r.cseq, "401 Unauthorized", "WWW-Authenticate: " + challenge + "\r\n"));
+                return true;
+            }
+            return play(r, send);
+        });
+        StreamRequest request = requestFor(server.url("/main"), QStringLiteral("viewer"),
+                                           QStringLiteral("pw"));
+        request.allowBasic = true;
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(request, rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->openedCount == 1 || rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        QCOMPARE(int(wrong), 0);
+        QVERIFY(!server.received().contains("Authorization: Basic"));
     }
 
     // Over UDP the client's ports take only what the server's own ports

@@ -1,5 +1,7 @@
 #include "media/rtsp_challenge.h"
 
+#include "media/rtsp_wire.h"
+
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -59,10 +61,10 @@ RtspChallenge rtspChallengeOf(const QByteArray& head)
         const int colon = line.indexOf(':');
         if (colon <= 0 || line.left(colon).trimmed().toLower() != "www-authenticate")
             continue;
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        const QByteArray scheme = value.left(value.indexOf(' ')).toLower();
-        basic = basic || scheme == "basic";
-        digest = digest || scheme == "digest";
+        for (const rtsp::Challenge& c : rtsp::challengesIn(line.mid(colon + 1).trimmed())) {
+            basic = basic || c.scheme == "basic";
+            digest = digest || c.scheme == "digest";
+        }
     }
     if (digest)
         return RtspChallenge::DIGEST;

@@ -8,48 +8,62 @@ namespace rtsp {
 
 namespace {
 
+constexpr int kChallengesPerHeader = 8;
+constexpr int kParamsPerChallenge = 32;
+
 QByteArray md5Hex(const QByteArray& text)
 {
     return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
 }
 
-// key=value or key="value" pairs of a challenge, after its scheme.
-QList<QPair<QByteArray, QByteArray>> authParams(const QByteArray& text)
+bool authSeparator(char c)
 {
-    QList<QPair<QByteArray, QByteArray>> params;
-    int i = 0;
+    return c == ' ' || c == '\t' || c == ',' || c == '=';
+}
+
+void skipBlanks(const QByteArray& text, int& i)
+{
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+}
+
+// A value after its "=": quoted, with its backslash escapes taken out, or a
+// bare token.
+QByteArray authValue(const QByteArray& text, int& i)
+{
     const int n = text.size();
-    while (i < n && params.size() < 32) {
-        while (i < n && (text[i] == ' ' || text[i] == ',' || text[i] == '\t'))
-            ++i;
-        const int keyStart = i;
-        while (i < n && text[i] != '=' && text[i] != ',' && text[i] != ' ')
-            ++i;
-        const QByteArray key = text.mid(keyStart, i - keyStart).toLower();
-        if (i >= n || text[i] != '=') {
-            if (!key.isEmpty())
-                params.append({key, QByteArray()});
-            continue;
-        }
-        ++i; // '='
-        QByteArray value;
-        if (i < n && text[i] == '"') {
-            ++i;
-            while (i < n && text[i] != '"') {
-                if (text[i] == '\\' && i + 1 < n)
-                    ++i;
-                value += text[i++];
-            }
-            ++i; // closing quote
-        } else {
-            const int valueStart = i;
-            while (i < n && text[i] != ',' && text[i] != ' ')
+    QByteArray value;
+    if (i < n && text[i] == '"') {
+        ++i;
+        while (i < n && text[i] != '"') {
+            if (text[i] == '\\' && i + 1 < n)
                 ++i;
-            value = text.mid(valueStart, i - valueStart);
+            value += text[i++];
         }
-        params.append({key, value});
+        ++i; // closing quote
+        return value;
     }
-    return params;
+    const int start = i;
+    while (i < n && text[i] != ',' && text[i] != ' ' && text[i] != '\t')
+        ++i;
+    return text.mid(start, i - start);
+}
+
+void takeParam(Challenge& c, const QByteArray& key, const QByteArray& value)
+{
+    if (key == "realm")
+        c.realm = value;
+    else if (key == "nonce")
+        c.nonce = value;
+    else if (key == "opaque")
+        c.opaque = value;
+    else if (key == "algorithm")
+        c.algorithm = value;
+    else if (key == "stale")
+        c.stale = value.toLower() == "true";
+    else if (key == "qop")
+        for (const QByteArray& q : value.split(','))
+            c.qopAuth = c.qopAuth || q.trimmed().toLower() == "auth";
 }
 
 // A quoted value's text: its quotes and backslashes escaped, as the
@@ -123,31 +137,44 @@ bool parseAnswerHead(const QByteArray& head, Answer* answer)
     return true;
 }
 
+QVector<Challenge> challengesIn(const QByteArray& value)
+{
+    QVector<Challenge> challenges;
+    int params = 0;
+    int i = 0;
+    const int n = value.size();
+    while (i < n && challenges.size() < kChallengesPerHeader) {
+        while (i < n && (value[i] == ' ' || value[i] == '\t' || value[i] == ','))
+            ++i;
+        const int start = i;
+        while (i < n && !authSeparator(value[i]))
+            ++i;
+        const QByteArray token = value.mid(start, i - start).toLower();
+        int at = i;
+        skipBlanks(value, at);
+        if (at < n && value[at] == '=') {
+            i = at + 1;
+            skipBlanks(value, i);
+            const QByteArray v = authValue(value, i);
+            if (!challenges.isEmpty() && ++params <= kParamsPerChallenge)
+                takeParam(challenges.last(), token, v);
+        } else if (!token.isEmpty()) {
+            // A parameter always has its "=": a token alone is the next
+            // challenge's scheme.
+            Challenge c;
+            c.scheme = token;
+            challenges.append(c);
+            params = 0;
+        }
+    }
+    return challenges;
+}
+
 QVector<Challenge> challengesOf(const Answer& answer)
 {
     QVector<Challenge> challenges;
-    for (const QByteArray& value : answer.headersNamed("www-authenticate")) {
-        const int space = value.indexOf(' ');
-        Challenge c;
-        c.scheme = (space < 0 ? value : value.left(space)).toLower();
-        const auto params = authParams(space < 0 ? QByteArray() : value.mid(space + 1));
-        for (const auto& p : params) {
-            if (p.first == "realm")
-                c.realm = p.second;
-            else if (p.first == "nonce")
-                c.nonce = p.second;
-            else if (p.first == "opaque")
-                c.opaque = p.second;
-            else if (p.first == "algorithm")
-                c.algorithm = p.second;
-            else if (p.first == "stale")
-                c.stale = p.second.toLower() == "true";
-            else if (p.first == "qop")
-                for (const QByteArray& q : p.second.split(','))
-                    c.qopAuth = c.qopAuth || q.trimmed().toLower() == "auth";
-        }
-        challenges.append(c);
-    }
+    for (const QByteArray& value : answer.headersNamed("www-authenticate"))
+        challenges += challengesIn(value);
     return challenges;
 }
 

@@ -50,6 +50,11 @@ struct Challenge
     bool qopAuth = false;
     bool stale = false;
 };
+// The challenges of one WWW-Authenticate value: a server may list several
+// in one header, comma-separated ("Basic realm=\"a\", Digest realm=...").
+// Bounded: at most a few challenges, and parameters, a header.
+QVector<Challenge> challengesIn(const QByteArray& value);
+// Every challenge of the answer, header by header, as offered.
 QVector<Challenge> challengesOf(const Answer& answer);
 
 // The Authorization value answering a Digest challenge (MD5, with qop=auth
