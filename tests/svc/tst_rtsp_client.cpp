@@ -415,6 +415,12 @@ QByteArray bytes(std::initializer_list<int> values)
     return b;
 }
 
+// An RTP packet inside the RTSP connection, on its channel.
+QByteArray interleaved(int channel, const QByteArray& rtp)
+{
+    return QByteArray("$", 1) + char(channel) + char(rtp.size() >> 8) + char(rtp.size()) + rtp;
+}
+
 // Units of an aggregation packet: each led by its 16-bit size.
 QByteArray aggregated(const QByteArray& lead, const QList<QByteArray>& units)
 {
@@ -440,6 +446,29 @@ ScriptedServer::Script playingScript(
                 "Session: 77;timeout=60\r\nTransport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"));
         else if (r.method == "PLAY") {
             send(answer(r.cseq, "200 OK", "Session: 77\r\n"));
+            play(send);
+        }
+        return true;
+    };
+}
+
+// A server of a video track (channels 0-1) and a sound track (2-3): the
+// SDP as given, PLAY answered with playHeaders() and followed by `play`.
+ScriptedServer::Script videoAndSoundScript(
+    const QByteArray& sdp, std::function<QByteArray()> playHeaders,
+    std::function<void(const std::function<void(QByteArray)>&)> play)
+{
+    return [=](const ScriptedServer::Request& r, const std::function<void(QByteArray)>& send) {
+        if (r.method == "OPTIONS")
+            send(answer(r.cseq, "200 OK", "Public: DESCRIBE, SETUP, PLAY, TEARDOWN\r\n"));
+        else if (r.method == "DESCRIBE")
+            send(answer(r.cseq, "200 OK", "Content-Type: application/sdp\r\n", sdp));
+        else if (r.method == "SETUP")
+            send(answer(r.cseq, "200 OK",
+                        "Session: 5;timeout=60\r\nTransport: RTP/AVP/TCP;interleaved="
+                            + QByteArray(r.url.endsWith("track2") ? "2-3" : "0-1") + "\r\n"));
+        else if (r.method == "PLAY") {
+            send(answer(r.cseq, "200 OK", "Session: 5\r\n" + playHeaders()));
             play(send);
         }
         return true;
@@ -1140,30 +1169,18 @@ private slots:
             sdpWith("track1").replace("H264/90000", "H264/" + videoClock)
             + "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\na=control:track2\r\n";
         QString url;
-        ScriptedServer server([&](const ScriptedServer::Request& r, const Send& send) {
-            if (r.method == "OPTIONS")
-                send(answer(r.cseq, "200 OK", "Public: DESCRIBE, SETUP, PLAY, TEARDOWN\r\n"));
-            else if (r.method == "DESCRIBE")
-                send(answer(r.cseq, "200 OK", "Content-Type: application/sdp\r\n", sdp));
-            else if (r.method == "SETUP")
-                send(answer(r.cseq, "200 OK",
-                            "Session: 5;timeout=60\r\nTransport: RTP/AVP/TCP;interleaved="
-                                + QByteArray(r.url.endsWith("track2") ? "2-3" : "0-1") + "\r\n"));
-            else if (r.method == "PLAY") {
-                QByteArray info = rtpInfo;
-                info.replace("%1", (url + QStringLiteral("/track1")).toUtf8());
-                info.replace("%2", (url + QStringLiteral("/track2")).toUtf8());
-                send(answer(r.cseq, "200 OK",
-                            "Session: 5\r\n"
-                                + (info.isEmpty() ? QByteArray() : "RTP-Info: " + info + "\r\n")));
-                // The sound from 50 ms after the start, the first picture a
-                // second after it.
-                QByteArray sound = rtpPacket(1, 50400, false, QByteArray(160, 'a'), 8);
-                send(QByteArray("$\x02", 2) + char(sound.size() >> 8) + char(sound.size()) + sound);
-                send(rtpFrame(1, 1090000, true, QByteArray("\x65\x88\x84\x21", 4)));
-            }
-            return true;
-        });
+        const auto playHeaders = [&] {
+            QByteArray info = rtpInfo;
+            info.replace("%1", (url + QStringLiteral("/track1")).toUtf8());
+            info.replace("%2", (url + QStringLiteral("/track2")).toUtf8());
+            return info.isEmpty() ? QByteArray() : "RTP-Info: " + info + "\r\n";
+        };
+        // The sound from 50 ms after the start, the first picture a second
+        // after it.
+        ScriptedServer server(videoAndSoundScript(sdp, playHeaders, [](const Send& send) {
+            send(interleaved(2, rtpPacket(1, 50400, false, QByteArray(160, 'a'), 8)));
+            send(rtpFrame(1, 1090000, true, QByteArray("\x65\x88\x84\x21", 4)));
+        }));
         url = server.url("/main");
         auto rec = std::make_shared<Recorder>();
         auto source = svc::media::openRtspStream(requestFor(url), rec);
@@ -1175,6 +1192,46 @@ private slots:
         for (const AVPacket* p : rec->packets)
             QCOMPARE(qint64(p->pts), p->stream_index == 0 ? videoPts : soundPts);
         QCOMPARE(rec->timeBases.at(0).den, 90000);
+    }
+
+    // An AAC track's packets lead with their AU headers, whose field sizes
+    // the "AAC-hbr" mode fixes: a camera that leaves them out of its SDP is
+    // read by the mode's own. Regression: without sizeLength the headers
+    // went to the decoder as sound.
+    void aacFramesByTheirAuHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("fmtp");
+        QTest::newRow("lengths given") << QByteArray(
+            "mode=AAC-hbr;sizeLength=13;indexLength=3;indexDeltaLength=3;config=1408");
+        QTest::newRow("lengths left out") << QByteArray("mode=AAC-hbr;config=1408");
+    }
+    void aacFramesByTheirAuHeaders()
+    {
+        QFETCH(QByteArray, fmtp);
+        using Send = std::function<void(QByteArray)>;
+        const QByteArray sdp = sdpWith("track1")
+                               + "m=audio 0 RTP/AVP 97\r\na=rtpmap:97 MPEG4-GENERIC/16000\r\n"
+                                 "a=fmtp:97 streamtype=5;"
+                               + fmtp + "\r\na=control:track2\r\n";
+        // Two frames of 3 and 2 bytes in one packet, then a picture.
+        ScriptedServer server(videoAndSoundScript(
+            sdp, [] { return QByteArray(); },
+            [](const Send& send) {
+                send(interleaved(
+                    2, rtpPacket(1, 0, true, bytes({0, 32, 0, 3 << 3, 0, 2 << 3}) + "aaabb", 97)));
+                send(rtpFrame(1, 0, true, QByteArray("\x65\x88\x84\x21", 4)));
+            }));
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->packetCount >= 3 || rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        std::lock_guard<std::mutex> lock(rec->mutex);
+        QList<int> sound;
+        for (const AVPacket* p : rec->packets)
+            if (p->stream_index == 1)
+                sound << p->size;
+        QCOMPARE(sound, (QList<int>{3, 2}));
     }
 
     // The challenge's quoted values go back quoted as they came: read as a

@@ -248,9 +248,11 @@ bool RtspSession::takeTrack(const rtsp::SdpTrack& sdp, const QString& base, bool
             && sdp.fmtpValue("mode").toLower() == "aac-hbr") {
             t.codecId = AV_CODEC_ID_AAC;
             t.extradata = QByteArray::fromHex(sdp.fmtpValue("config").left(64));
+            // The mode fixes its AU headers' fields (13, 3 and 3 bits); a
+            // camera that leaves them out still sends the headers.
             t.depacketizer = std::make_unique<RtpDepacketizer>(
-                Kind::AAC, sdp.payloadType, QByteArray(), fmtpInt(sdp, "sizelength", 0),
-                fmtpInt(sdp, "indexlength", 0), fmtpInt(sdp, "indexdeltalength", 0));
+                Kind::AAC, sdp.payloadType, QByteArray(), fmtpInt(sdp, "sizelength", 13),
+                fmtpInt(sdp, "indexlength", 3), fmtpInt(sdp, "indexdeltalength", 3));
         } else if ((sdp.encoding == "PCMA" || sdp.encoding == "PCMU") && sdp.clockRate == 8000) {
             t.codecId = sdp.encoding == "PCMA" ? AV_CODEC_ID_PCM_ALAW : AV_CODEC_ID_PCM_MULAW;
             t.depacketizer = std::make_unique<RtpDepacketizer>(Kind::G711, sdp.payloadType);
