@@ -96,15 +96,54 @@ class TestPlaybackForm : public QObject
         return t >= at - 5 && t <= at + 5 + int(asked.elapsed() / 1000);
     }
 
-    // The camera's recording of yesterday at the hour, searched and playing
-    // in the first pane; null when it does not play within 15 s.
+    // Empty once the pane plays from `at` (playsFrom) within timeout ms;
+    // else what it reported meanwhile, each change with when it was seen.
+    static QString waitPlaysFrom(N_HWND h, int at, const QElapsedTimer& asked, int timeout = 15000)
+    {
+        QStringList seen;
+        QString last;
+        const bool plays = QTest::qWaitFor(
+            [&] {
+                if (playsFrom(h, at, asked))
+                    return true;
+                int t = -1;
+                const int code = CServiceManager::GetInstance()->AvGetPlayTime(h, t);
+                const QString now = code != 0 ? QStringLiteral("no play (code %1)").arg(code)
+                                              : QStringLiteral("%1 (%2 s from it)")
+                                                    .arg(QDateTime::fromSecsSinceEpoch(t).toString(
+                                                        QStringLiteral("hh:mm:ss")))
+                                                    .arg(t - at);
+                if (now != last && seen.size() < 40)
+                    seen << QStringLiteral("%1 ms: %2").arg(asked.elapsed()).arg(now);
+                last = now;
+                return false;
+            },
+            timeout);
+        if (plays)
+            return QString();
+        return QStringLiteral("asked to play from %1; it played %2")
+            .arg(QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("hh:mm:ss")),
+                 seen.join(QStringLiteral("; ")));
+    }
+
+    // The camera's recordings of yesterday, searched with the calendar at
+    // the hour, playing in the first pane (from the day's begin) and known to
+    // the page; null when they do not play within 15 s.
     static VideoPlay* playYesterday(PlayBackForm& form, CHN_ID camera, int hour)
     {
         const QDate yesterday = QDate::currentDate().addDays(-1);
         if (!searchOnScreen(form, camera, QDateTime(yesterday, QTime(hour, 0))))
             return nullptr;
         VideoPlay* pane = form.ScreenManager()->Pane(0);
-        if (!QTest::qWaitFor([pane] { return pane->GetStatusInfo()->nPlayStatus >= 3; }, 15000))
+        // The pane shows its play state before the page has the play's
+        // answer, which gives the timeline the source playing: a click
+        // meanwhile on "the row playing" names no source and plays nothing.
+        if (!QTest::qWaitFor(
+                [&form, pane] {
+                    return pane->GetStatusInfo()->nPlayStatus >= 3
+                           && form.Timeline()->PlaySource() != 0;
+                },
+                15000))
             return nullptr;
         return pane;
     }
@@ -408,8 +447,10 @@ private slots:
                            QPoint(rect.center().x(), rect.center().y()));
         const int begin = std::next(listed.begin())->begin;
         QVERIFY(form.Timeline()->SyncRunning());
-        for (VideoPlay* pane : panes)
-            QTRY_VERIFY_WITH_TIMEOUT(playsFrom(pane->GetHwnd(), begin, asked), 15000);
+        for (VideoPlay* pane : panes) {
+            const QString atBegin = waitPlaysFrom(pane->GetHwnd(), begin, asked);
+            QVERIFY2(atBegin.isEmpty(), qPrintable(atBegin));
+        }
         QTRY_COMPARE(markedRow(), 1);
         form.ControlBar()->btnSync->click(); // off
         form.OnCloseAll();
@@ -439,7 +480,8 @@ private slots:
         QElapsedTimer asked;
         asked.start();
         form.Timeline()->OnPlayRecord(noon, form.Timeline()->PlaySource());
-        QTRY_VERIFY_WITH_TIMEOUT(playsFrom(pane->GetHwnd(), noon, asked), 15000);
+        const QString atNoon = waitPlaysFrom(pane->GetHwnd(), noon, asked);
+        QVERIFY2(atNoon.isEmpty(), qPrintable(atNoon));
         form.OnChangeSpeed(speed);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, speed);
         const int tag = int(
@@ -455,7 +497,8 @@ private slots:
             form.OnCloseAll(); // the picture itself is checked forward
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(playsFrom(pane->GetHwnd(), tag + from, asked), 15000);
+        const QString atTag = waitPlaysFrom(pane->GetHwnd(), tag + from, asked);
+        QVERIFY2(atTag.isEmpty(), qPrintable(atTag));
         tagRecordSrc src = SVC_RECORD_SRC_DEVICE;
         QCOMPARE(CServiceManager::GetInstance()->AvGetPlaySrc(pane->GetHwnd(), src), 0);
         QCOMPARE(src, SVC_RECORD_SRC_CENTER);
