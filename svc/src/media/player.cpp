@@ -7,6 +7,7 @@
 #include "media/live_stream.h"
 #include "media/local_records.h"
 #include "media/pane_output.h"
+#include "media/picture_pace.h"
 #include "media/play_registry.h"
 #include "media/recorded_video.h"
 #include "media/video_file.h"
@@ -366,19 +367,6 @@ bool unmadePictureAt(Player& p, double t, QImage& img, double& shownAt)
     return true;
 }
 
-// The instant nearest t on one clock of frames shared by every player: the
-// pictures that panes playing at 1x show at the same moment fall due
-// together, and the GUI shows them with one refresh rather than one per pane.
-Clock::time_point onFrameGrid(Clock::time_point t, double frameSec)
-{
-    static const Clock::time_point epoch = Clock::now();
-    const auto period = std::chrono::microseconds(qint64(frameSec * 1000000.0));
-    if (period.count() <= 0)
-        return t;
-    const auto frames = (t - epoch + period / 2) / period;
-    return epoch + frames * period;
-}
-
 // The times the players wait for, their next pictures' (on the shared
 // frames), so that a player that goes to wait while another's picture is
 // due leaves the display's flush to it: the last player of a round sends
@@ -479,11 +467,8 @@ struct PlayerLoop
     bool dueTime(const Asked& asked, double at, Clock::time_point& due);
 
     Player& p;
-    Clock::time_point anchorWall = Clock::now();
-    double anchorPos = 0;
     bool fresh = true;
-    bool firstAfterMove = true; // the next picture is the first since a move
-    Clock::time_point lastDue;  // when the picture shown last was due
+    PicturePace pace{p.frameSec};
     // Backward: the pictures of one second, read forward and shown last first.
     std::vector<std::pair<double, QImage>> backward;
 };
@@ -554,15 +539,12 @@ bool PlayerLoop::start(Asked& asked)
             reachedEnd(p, asked.pos);
         return false;
     }
-    // After the file is open: making a recorded minute takes a while.
-    anchorWall = onFrameGrid(Clock::now(), p.frameSec);
-    anchorPos = shownFirst ? drawnAt : asked.pos;
+    // After the file is open: making a recorded minute takes a while. The
+    // picture shown first stands for its time, the next follow at the pace
+    // of the play.
+    pace.start(PicturePace::onFrameGrid(Clock::now(), p.frameSec), shownFirst ? drawnAt : asked.pos,
+               shownFirst);
     fresh = false;
-    // The picture shown first stands for its time, the next follow at the
-    // pace of the play.
-    firstAfterMove = !shownFirst;
-    if (shownFirst)
-        lastDue = anchorWall;
     return true;
 }
 
@@ -604,39 +586,12 @@ bool PlayerLoop::next(const Asked& asked, double& at, QImage& img, bool& decoded
 
 bool PlayerLoop::dueTime(const Asked& asked, double at, Clock::time_point& due)
 {
-    due = anchorWall
-          + std::chrono::microseconds(qint64((at - anchorPos) / asked.factor * 1000000.0));
-    const auto now = Clock::now();
-    // The picture sought is shown at once, not at the next frame of the
-    // shared clock.
-    const bool first = firstAfterMove;
-    firstAfterMove = false;
-    if (first)
-        due = std::min(due, now);
-    // Behind by more than two pictures (a fast speed): the picture is
-    // skipped, not converted nor shown late. Far behind (the next recorded
-    // minute was being made): playing goes on from here.
-    if (now - due > std::chrono::seconds(1)) {
-        anchorWall = onFrameGrid(now, p.frameSec);
-        anchorPos = at;
-        due = std::min(anchorWall, now);
-    }
-    const bool late = now - due > std::chrono::milliseconds(80)
-                      && now - due <= std::chrono::seconds(1);
-    // Faster than 1x, pictures fall due more often than the panes show
-    // frames: one picture a frame of the shared clock is converted and
-    // shown, the others would be replaced before a refresh showed them.
-    // (Three quarters of a frame: at 1x they fall a frame apart, give or
-    // take the rounding of their times.)
-    const bool unseen = !first
-                        && due - lastDue < std::chrono::microseconds(qint64(p.frameSec * 750000.0));
-    if (late || unseen) {
-        std::lock_guard<std::mutex> lock(p.mutex);
-        if (p.generation == asked.generation)
-            p.pos = at;
-        return false;
-    }
-    return true;
+    if (pace.due(at, asked.factor, Clock::now(), due))
+        return true;
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.generation == asked.generation)
+        p.pos = at;
+    return false;
 }
 
 void run(std::shared_ptr<Player> self)
@@ -692,7 +647,7 @@ void run(std::shared_ptr<Player> self)
             if (moved)
                 continue;
         }
-        loop.lastDue = due;
+        loop.pace.shown(due, Clock::now());
         // Sent to the display before the thread next waits (below, or in
         // loop.wait()), after the next picture is decoded: the players whose
         // pictures fell due together have put theirs by then.
