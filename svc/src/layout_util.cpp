@@ -19,7 +19,9 @@ constexpr int kBuiltInCounts[] = {1, 2,  3,  4,  4,  4,  4,  5,  6,  7, 8,
 void forEachWindow(int rows, int cols, const QList<int>& cells,
                    const std::function<void(int row, int col, int rowSpan, int colSpan)>& fn)
 {
-    if (rows <= 0 || cols <= 0 || cells.size() != rows * cols)
+    // The sizes may come from a damaged stored record: a product past int
+    // would wrap to the cell count and send the walk far outside the cells.
+    if (rows <= 0 || cols <= 0 || qint64(rows) * cols != cells.size())
         return;
     auto cell = [&](int r, int c) { return cells.at(r * cols + c); };
     for (int r = 0; r < rows; ++r) {

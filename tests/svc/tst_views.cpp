@@ -247,6 +247,10 @@ void ViewsTest::customLayoutWindows_data()
     QTest::newRow("8x8 one group") << 8 << 8 << QVector<int>(64, 5).toList() << 1;
     QTest::newRow("two groups side by side") << 2 << 2 << QList<int>{1, 2, 1, 2} << 2;
     QTest::newRow("wrong cell count") << 2 << 2 << QList<int>{-1, -1, -1} << 0;
+    // Sizes of a damaged stored record whose product wraps to the cell count.
+    QTest::newRow("product wraps to the cells")
+        << 4 << (1 << 30) + 1 << QList<int>{1, 1, 1, 1} << 0;
+    QTest::newRow("product wraps to none") << 65536 << 65536 << QList<int>{} << 0;
 }
 
 void ViewsTest::customLayoutWindows()
