@@ -396,6 +396,36 @@ private slots:
         QCOMPARE(int(ids.size()), 3); // two recorders and one camera
     }
 
+    void operatorsDiscoveryGroupKeepsItsValues_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("after a byte-order mark") << QByteArray("\xef\xbb\xbf[Discovery]");
+        QTest::newRow("with a comment after it") << QByteArray("[Discovery] ; test bench");
+        QTest::newRow("with blanks inside") << QByteArray("[ Discovery ]");
+        QTest::newRow("plain") << QByteArray("[Discovery]");
+    }
+
+    // Regression: a Discovery group without a password hash whose header
+    // the start did not recognise got a second group of defaults added,
+    // which QSettings read over the operator's values.
+    void operatorsDiscoveryGroupKeepsItsValues()
+    {
+        QFETCH(QByteArray, header);
+        const QByteArray text = header + "\nCameras=7\nRecorders=2\n\n[Site]\nCameras=1\n";
+        writeFile(path("simulator.ini"), text);
+        QCOMPARE(lib()->StartupService(), 0);
+        // The operator's lines stay as they were, the hash added among them.
+        QByteArray kept;
+        for (const QByteArray& line : readAll(path("simulator.ini")).split('\n'))
+            if (!line.startsWith("PasswordHash="))
+                kept += line + '\n';
+        QVERIFY(kept.startsWith(text));
+        QSettings s(path("simulator.ini"), QSettings::IniFormat);
+        QCOMPARE(s.value("Discovery/Cameras").toInt(), 7);
+        QCOMPARE(s.value("Discovery/Recorders").toInt(), 2);
+        QVERIFY(s.value("Discovery/PasswordHash").toString().startsWith("$argon2id$"));
+    }
+
     void settingsFileThatIsNoFileIsNotRead_data()
     {
         QTest::addColumn<int>("fixture");

@@ -328,8 +328,10 @@ bool isGroupHeader(const QByteArray& line, const char* group)
 }
 
 // Adds the Discovery group (or its password hash) that an older or edited
-// file lacks, keeping every line of the file as it was.
-void completeDiscovery(const QString& path, const std::string& firstRunPassword)
+// file lacks, keeping every line of the file as it was. groupThere: QSettings
+// reads a Discovery group in the file, whose header may be written in a way
+// this does not find (a byte-order mark before it, a comment after it).
+void completeDiscovery(const QString& path, const std::string& firstRunPassword, bool groupThere)
 {
     QByteArray text;
     if (readRegularFile(path, kMaxSettingsBytes, text) != FileCheck::Ok)
@@ -341,7 +343,7 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword)
     for (int i = 0; i < lines.size() && header < 0; ++i)
         if (isGroupHeader(lines[i], "Discovery"))
             header = i;
-    if (header < 0) {
+    if (header < 0 && !groupThere) {
         const QList<QByteArray> group = iniLines(
             path, [&](QSettings& s) { writeDiscoveryDefaults(s, firstRunPassword); });
         if (group.isEmpty())
@@ -356,7 +358,13 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword)
         });
         if (hash.size() != 2) // the header and the key
             return;
-        lines.insert(header + 1, hash[1]);
+        // A group whose header is not found gets a second one with the hash
+        // alone: QSettings reads both as one, and a group of defaults would
+        // override the operator's own values.
+        if (header < 0)
+            lines << QByteArray() << hash;
+        else
+            lines.insert(header + 1, hash[1]);
     }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -526,10 +534,11 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     }
     {
         QSettings probe(path, QSettings::IniFormat);
-        if (!probe.childGroups().contains(QStringLiteral("Discovery"))
+        const bool groupThere = probe.childGroups().contains(QStringLiteral("Discovery"));
+        if (!groupThere
             || (!probe.contains(QStringLiteral("Discovery/PasswordHash"))
                 && !firstRunPassword.empty()))
-            completeDiscovery(path, firstRunPassword);
+            completeDiscovery(path, firstRunPassword, groupThere);
     }
 
     QSettings s(path, QSettings::IniFormat);
