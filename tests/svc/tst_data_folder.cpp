@@ -426,6 +426,32 @@ private slots:
         QVERIFY(s.value("Discovery/PasswordHash").toString().startsWith("$argon2id$"));
     }
 
+    // Regression: a password hash whose passes were damaged into thousands of
+    // millions held the cloud login for hours.
+    void damagedPasswordHashIsRefusedAtOnce()
+    {
+        QCOMPARE(lib()->StartupService(), 0);
+        restart();
+        const QString ini = path("simulator.ini");
+        QByteArray text = readAll(ini);
+        const int hash = text.indexOf("1\\PasswordHash=");
+        const int passes = text.indexOf(",t=2,", hash);
+        QVERIFY(hash >= 0 && passes > hash);
+        writeFile(ini, text.replace(passes, 5, ",t=4294967295,"));
+        QCOMPARE(lib()->StartupService(), 0);
+        std::future<int> login = std::async(std::launch::async, [] {
+            return lib()->SessionLoginCloud(1, kCloudUser, HalvernTest::adminPassword());
+        });
+        // A hang guard only: the refused hash is not worked through.
+        if (login.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            qFatal("the cloud login is still checking the password after 60 s");
+        QCOMPARE(login.get(), int(SvcErr::WRONG_PASSWORD));
+        QVERIFY(log().contains("A stored password hash asks for more work"));
+        // The other account's hash, as the library made it, still opens.
+        QCOMPARE(lib()->SessionLoginCloud(1, "guard@halvern.cloud", HalvernTest::adminPassword()),
+                 0);
+    }
+
     void settingsFileThatIsNoFileIsNotRead_data()
     {
         QTest::addColumn<int>("fixture");

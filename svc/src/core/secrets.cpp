@@ -6,6 +6,8 @@
 #include "svc_errors.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -183,10 +185,44 @@ std::string hashPassword(const std::string& password)
     return std::string(out);
 }
 
+namespace {
+
+// The number after key ("$m=", ",t=") in a hash's text; 0 when there is none.
+unsigned long long hashCost(const std::string& hash, const char* key)
+{
+    const size_t at = hash.find(key);
+    if (at == std::string::npos)
+        return 0;
+    unsigned long long v = 0;
+    size_t i = at + strlen(key);
+    for (; i < hash.size() && hash[i] >= '0' && hash[i] <= '9' && v <= UINT32_MAX; ++i)
+        v = v * 10 + static_cast<unsigned long long>(hash[i] - '0');
+    return i == at + strlen(key) ? 0 : v;
+}
+
+// A hash names the work its check takes. One damaged in the store or in the
+// settings file could ask for hours or gigabytes at every login; hashPassword
+// makes them far below these limits.
+bool costWithinLimits(const std::string& hash)
+{
+    const unsigned long long memKiB = hashCost(hash, "$m=");
+    const unsigned long long passes = hashCost(hash, ",t=");
+    return memKiB > 0 && memKiB <= crypto_pwhash_MEMLIMIT_MODERATE / 1024 && passes > 0
+           && passes <= crypto_pwhash_OPSLIMIT_MODERATE;
+}
+
+} // namespace
+
 bool verifyPassword(const std::string& hash, const std::string& password)
 {
     if (!sodiumReady() || hash.empty())
         return false;
+    if (!costWithinLimits(hash)) {
+        svcLog(4, "svc/secrets", __LINE__,
+               QStringLiteral("A stored password hash asks for more work than any this library "
+                              "makes, or does not say how much; it is refused"));
+        return false;
+    }
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
