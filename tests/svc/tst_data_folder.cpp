@@ -452,6 +452,19 @@ private slots:
                  0);
     }
 
+    // Regression: the settings were read as Latin-1, so that a site name
+    // an operator wrote in UTF-8 came out as "ZÃ¼rich".
+    void settingsFileIsReadAsUtf8()
+    {
+        writeFile(path("simulator.ini"), "[Site]\nName=Z\xc3\xbcrich \xe5\x8c\x97\n");
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<COrgBean> top;
+        QCOMPARE(lib()->OrgGetOrgList(0, top), 0);
+        QVERIFY(!top.empty());
+        QCOMPARE(QString::fromStdString(top.front().name), QStringLiteral("Z\u00fcrich \u5317"));
+    }
+
     void settingsFileThatIsNoFileIsNotRead_data()
     {
         QTest::addColumn<int>("fixture");

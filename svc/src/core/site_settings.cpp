@@ -433,6 +433,7 @@ bool SiteSettings::needsFirstRunPassword(const QString& path)
     if (check != FileCheck::Ok)
         return false; // not read and never written: nothing to hash into it
     QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
     return !s.contains(QStringLiteral("Discovery/PasswordHash"));
 }
 
@@ -449,6 +450,7 @@ int SiteSettings::networkDeviceClassAt(const std::string& address) const
     if (filePath.isEmpty() || checkRegularFile(filePath, kMaxSettingsBytes) != FileCheck::Ok)
         return -1;
     QSettings s(filePath, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
     s.beginGroup(QStringLiteral("Network"));
     bool ok = false;
     const int cls = s.value(QString::fromStdString(address)).toInt(&ok);
@@ -462,6 +464,7 @@ std::vector<std::pair<std::string, int>> SiteSettings::networkDevices() const
     if (filePath.isEmpty() || checkRegularFile(filePath, kMaxSettingsBytes) != FileCheck::Ok)
         return out;
     QSettings s(filePath, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
     s.beginGroup(QStringLiteral("Network"));
     for (const QString& key : s.childKeys()) {
         bool ok = false;
@@ -534,6 +537,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     }
     {
         QSettings probe(path, QSettings::IniFormat);
+        probe.setIniCodec("UTF-8");
         const bool groupThere = probe.childGroups().contains(QStringLiteral("Discovery"));
         if (!groupThere
             || (!probe.contains(QStringLiteral("Discovery/PasswordHash"))
@@ -541,7 +545,10 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
             completeDiscovery(path, firstRunPassword, groupThere);
     }
 
+    // An operator writes the file in UTF-8; what the library writes itself is
+    // ASCII (QSettings escapes the rest), which reads the same either way.
     QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
     if (s.status() != QSettings::NoError)
         svcLog(3, "svc/site_settings", __LINE__,
                QStringLiteral("Settings file %1 is broken; defaults apply").arg(path));
