@@ -70,6 +70,7 @@ StorageSettings readStorage()
     if (!svc::usableIniFile(path))
         return st;
     QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8"); // device names written by an operator
     s.beginGroup(QStringLiteral("Storage"));
     st.diskCount = boundedInt(s, QStringLiteral("DiskCount"), st.diskCount, 0, 16);
     st.diskMB = boundedInt(s, QStringLiteral("DiskMB"), st.diskMB, 1, 1 << 30);

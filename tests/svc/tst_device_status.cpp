@@ -7,6 +7,7 @@
 #include "svc_device_status.h"
 #include "test_env.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QtTest>
 
@@ -18,7 +19,7 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite(
-            {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 3}, {"OfflineCameras", "3"}});
+            {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", "3"}});
         QSettings ini(HalvernTest::dataDir() + "simulator.ini", QSettings::IniFormat);
         ini.beginGroup("Storage");
         ini.setValue("DiskCount", 2);
@@ -29,8 +30,20 @@ private slots:
         ini.setValue("NoSDCard", "Camera 02");
         ini.endGroup();
         ini.sync();
+        // A camera named by the operator, and named so in the file in UTF-8.
+        QFile file(HalvernTest::dataDir() + "simulator.ini");
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n[Storage]\nAbnormalSDCard=Kamera S\xc3\xbc\x64\n");
+        file.close();
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
+        CDeviceBean fourth;
+        QCOMPARE(CServiceManager::GetInstance()->DevGetElement(
+                     HalvernTest::deviceNamed("Camera 04"), fourth),
+                 0);
+        fourth.name = "Kamera S\xc3\xbc\x64";
+        fourth.password.clear(); // keeps the stored password
+        QCOMPARE(CServiceManager::GetInstance()->DevModifyElement(fourth), 0);
     }
 
     void cleanupTestCase() { CServiceManager::DelInstance(); }
@@ -61,6 +74,7 @@ private slots:
         QTest::newRow("card") << "Camera 01" << 0 << 2 << 30436 << 29000;
         QTest::newRow("no card") << "Camera 02" << 0 << 0 << 0 << 0;
         QTest::newRow("off line") << "Camera 03" << int(SvcErr::DEVICE_OFFLINE) << -1 << 0 << 0;
+        QTest::newRow("damaged card, named in UTF-8") << "Kamera S\u00fcd" << 0 << 1 << 0 << 0;
     }
 
     void cameraCards()
