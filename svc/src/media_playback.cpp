@@ -23,7 +23,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace svc;
 using namespace svc::media;
@@ -165,7 +167,10 @@ int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
         svcLog(3, "svc/media", __LINE__, QStringLiteral("Not a playable video file: %1").arg(path));
         return SvcErr::NOT_SUPPORTED;
     }
-    const int length = std::max(1, int(std::ceil(probe.duration())));
+    // A damaged index may claim more seconds than the length's int holds:
+    // the file then plays to the most it can give, not to a converted wrap.
+    const int length = int(
+        std::clamp(std::ceil(probe.duration()), 1.0, double(std::numeric_limits<int>::max())));
     PlayRequest req;
     req.file = true;
     req.path = path;

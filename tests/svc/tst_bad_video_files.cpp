@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QWidget>
+#include <QtEndian>
 #include <QtTest>
 
 #include <chrono>
@@ -77,8 +78,10 @@ QByteArray flatJpeg(int width, int height)
     return j;
 }
 
-// The JPEG as the one picture of an MP4 file, written by FFmpeg's own muxer.
-bool writeMotionJpegMp4(const QString& path, const QByteArray& jpeg, int width, int height)
+// The JPEG as the pictures of an MP4 file (one by default, a 25th of a second
+// apart), written by FFmpeg's own muxer.
+bool writeMotionJpegMp4(const QString& path, const QByteArray& jpeg, int width, int height,
+                        int pictures = 1)
 {
     AVFormatContext* oc = nullptr;
     const QByteArray p = QFile::encodeName(path);
@@ -93,20 +96,51 @@ bool writeMotionJpegMp4(const QString& path, const QByteArray& jpeg, int width, 
         st->codecpar->width = width;
         st->codecpar->height = height;
         st->time_base = AVRational{1, 25};
-        if (avio_open(&oc->pb, p.constData(), AVIO_FLAG_WRITE) >= 0
-            && avformat_write_header(oc, nullptr) >= 0 && av_new_packet(pkt, jpeg.size()) >= 0) {
+        ok = avio_open(&oc->pb, p.constData(), AVIO_FLAG_WRITE) >= 0
+             && avformat_write_header(oc, nullptr) >= 0;
+        for (int i = 0; ok && i < pictures; ++i) {
+            ok = av_new_packet(pkt, jpeg.size()) >= 0;
+            if (!ok)
+                break;
             memcpy(pkt->data, jpeg.constData(), size_t(jpeg.size()));
-            pkt->pts = pkt->dts = 0;
+            pkt->pts = pkt->dts = av_rescale_q(i, AVRational{1, 25}, st->time_base);
             pkt->duration = av_rescale_q(1, AVRational{1, 25}, st->time_base);
             pkt->flags |= AV_PKT_FLAG_KEY;
-            ok = av_interleaved_write_frame(oc, pkt) >= 0 && av_write_trailer(oc) >= 0;
+            ok = av_interleaved_write_frame(oc, pkt) >= 0;
         }
+        ok = ok && av_write_trailer(oc) >= 0;
         if (oc->pb)
             avio_closep(&oc->pb);
     }
     av_packet_free(&pkt);
     avformat_free_context(oc);
     return ok;
+}
+
+// Two pictures of a small flat JPEG as an MP4 whose index then counts a
+// second a tick and puts the second picture 2^31 - 2^20 ticks after the
+// first, without an edit list: a damaged index's times (the track claims
+// 136 years), the last picture at 2146435072 s.
+bool writeLongClaimMp4(const QString& path)
+{
+    if (!writeMotionJpegMp4(path, flatJpeg(64, 48), 64, 48, 2))
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = f.readAll();
+    // Offsets from each box's type, version 0 of each.
+    const int media = bytes.indexOf("mdhd");
+    const int times = bytes.indexOf("stts");
+    const int edits = bytes.indexOf("edts");
+    if (media < 0 || times < 0 || edits < 0 || bytes.size() < media + 24
+        || bytes.size() < times + 20)
+        return false;
+    qToBigEndian<quint32>(1, bytes.data() + media + 16);           // time scale
+    qToBigEndian<quint32>(0xFFFFFFF0u, bytes.data() + media + 20); // duration
+    qToBigEndian<quint32>(0x7FF00000u, bytes.data() + times + 16); // the pictures' step
+    bytes.replace(edits, 4, "free");
+    return f.seek(0) && f.write(bytes) == bytes.size();
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -191,6 +225,25 @@ private slots:
         QVERIFY2(grownMb < 256, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
         int length = 0;
         QCOMPARE(lib()->AvGetFileTime(hWnd, &length), int(SvcErr::NOT_FOUND)); // nothing plays
+    }
+
+    // A length beyond what a file's time holds, from a damaged index: the
+    // file plays, over all of its pictures. Regression: the length was cut
+    // to an int by a conversion that does not hold it, and came out as one
+    // second.
+    void aLengthBeyondTheFileTimePlaysOverItsPictures()
+    {
+        const QString path = m_folder + QStringLiteral("long_claim.mp4");
+        QVERIFY(writeLongClaimMp4(path));
+        QWidget pane;
+        pane.resize(320, 180);
+        pane.show();
+        const N_HWND hWnd = reinterpret_cast<N_HWND>(pane.winId());
+        QCOMPARE(lib()->AvFilePlay(hWnd, path), 0);
+        int length = 0;
+        QCOMPARE(lib()->AvGetFileTime(hWnd, &length), 0);
+        QVERIFY2(length >= 2146435072, qPrintable(QString::number(length)));
+        QCOMPARE(lib()->AvStopPlay(hWnd), 0);
     }
 };
 
