@@ -25,6 +25,7 @@
 namespace {
 
 using svc::media::Container;
+using svc::media::PacketWriter;
 using svc::media::VideoReader;
 using svc::media::VideoWriter;
 
@@ -171,6 +172,8 @@ private slots:
     void pushedPicturesConvertedWhileDecoded();
     void anIndexedFileReadsAsItsFragments();
     void aPacketPoolKeepsWhatItsStreamHoldsLately();
+    void aRecordingPlaysWhateverSetsItsCameraAnnounced_data();
+    void aRecordingPlaysWhateverSetsItsCameraAnnounced();
 
 private:
     QString m_file;
@@ -768,3 +771,92 @@ void VideoReaderTest::aPacketPoolKeepsWhatItsStreamHoldsLately()
 
 HALVERN_TEST_MAIN(VideoReaderTest)
 #include "tst_video_reader.moc"
+
+void VideoReaderTest::aRecordingPlaysWhateverSetsItsCameraAnnounced_data()
+{
+    QTest::addColumn<bool>("sps");
+    QTest::addColumn<bool>("pps");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("none") << false << false;
+    QTest::newRow("its SPS alone") << true << false;
+    QTest::newRow("its PPS alone") << false << true;
+}
+
+// A camera's SDP announces its parameter sets, and its key frames bring them
+// again: a recording in fragments of a camera whose SDP lacks one (its PPS
+// sent in its key frames only, say) opens and plays all its pictures, as
+// one of a camera whose SDP has both or none. Regression: the header took
+// the announcement whatever it held, and the muxer wrote it without any set
+// at all: a file reported whole that nothing opened.
+void VideoReaderTest::aRecordingPlaysWhateverSetsItsCameraAnnounced()
+{
+    using svc::media::ffmpeg;
+    QFETCH(bool, sps);
+    QFETCH(bool, pps);
+    const QString camera = writeVideoReaderFixture(QStringLiteral("camera.ts"), 30, QSize(160, 90),
+                                                   Container::Ts);
+    QVERIFY(!camera.isEmpty());
+    AVFormatContext* in = nullptr;
+    QVERIFY(
+        ffmpeg().avformat_open_input(&in, QFile::encodeName(camera).constData(), nullptr, nullptr)
+        == 0);
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> input(
+        in, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+    QVERIFY(ffmpeg().avformat_find_stream_info(in, nullptr) >= 0);
+    std::vector<std::unique_ptr<AVPacket, void (*)(AVPacket*)>> packets;
+    for (;;) {
+        AVPacket* p = ffmpeg().av_packet_alloc();
+        packets.emplace_back(p, [](AVPacket* q) { ffmpeg().av_packet_free(&q); });
+        if (ffmpeg().av_read_frame(in, p) < 0) {
+            packets.pop_back();
+            break;
+        }
+    }
+    QCOMPARE(int(packets.size()), 30);
+    const AVStream* st = in->streams[0];
+    // The sets of the first key frame, as an SDP gives them: start codes
+    // before each.
+    QByteArray announced;
+    const QByteArray first(reinterpret_cast<const char*>(packets.front()->data),
+                           packets.front()->size);
+    const QByteArray startCode("\0\0\1", 3);
+    for (int at = first.indexOf(startCode); at >= 0;) {
+        const int next = first.indexOf(startCode, at + 3);
+        QByteArray unit = first.mid(at + 3, next < 0 ? -1 : next - at - 3);
+        while (unit.endsWith('\0')) // the zero of the next four-byte start code
+            unit.chop(1);
+        const int type = unit.isEmpty() ? 0 : unit.at(0) & 0x1f;
+        if ((type == 7 && sps) || (type == 8 && pps))
+            announced += QByteArray("\0\0\0\1", 4) + unit;
+        at = next;
+    }
+    QCOMPARE(announced.isEmpty(), !sps && !pps);
+    AVCodecParameters* par = ffmpeg().avcodec_parameters_alloc();
+    std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters*)> owned(
+        par, [](AVCodecParameters* q) { ffmpeg().avcodec_parameters_free(&q); });
+    QVERIFY(ffmpeg().avcodec_parameters_copy(par, st->codecpar) >= 0);
+    ffmpeg().av_freep(&par->extradata);
+    par->extradata_size = 0;
+    if (!announced.isEmpty()) {
+        par->extradata = static_cast<uint8_t*>(
+            ffmpeg().av_malloc(size_t(announced.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+        std::memset(par->extradata, 0, size_t(announced.size()) + AV_INPUT_BUFFER_PADDING_SIZE);
+        std::memcpy(par->extradata, announced.constData(), size_t(announced.size()));
+        par->extradata_size = announced.size();
+    }
+
+    const QString path = HalvernTest::dataDir() + QStringLiteral("recorded.mp4");
+    QFile::remove(path);
+    PacketWriter writer;
+    writer.open(path, Container::FragmentedMp4);
+    for (const auto& p : packets)
+        QCOMPARE(writer.write(p.get(), par, 160, 90, st->time_base.num, st->time_base.den), 0);
+    QCOMPARE(writer.close(), 0);
+    VideoReader reader;
+    QCOMPARE(reader.open(path), 0);
+    int pictures = 0;
+    double at = 0;
+    while (reader.decode(at))
+        ++pictures;
+    QCOMPARE(pictures, 30);
+}

@@ -19,14 +19,13 @@ using namespace av_io;
 
 namespace {
 
-// The parameter sets (H.264 SPS and PPS; H.265 VPS, SPS and PPS) at the
-// start of a key frame in Annex B form, with their start codes: what a
-// container needs in its header when the stream's announcement had none.
-QByteArray parameterSetsOf(const AVPacket* packet, AVCodecID codec)
+// The parameter sets (H.264 SPS and PPS; H.265 VPS, SPS and PPS) among
+// the units of p in Annex B form, with their start codes: what a container
+// needs in its header; kinds gets a bit for each kind found.
+QByteArray parameterSetsOf(const uint8_t* p, int size, AVCodecID codec, quint64* kinds = nullptr)
 {
     QByteArray sets;
-    const uint8_t* p = packet->data;
-    const uint8_t* end = p + packet->size;
+    const uint8_t* end = p + size;
     auto nextStart = [end](const uint8_t* from) {
         for (const uint8_t* q = from; q + 3 <= end; ++q)
             if (q[0] == 0 && q[1] == 0 && q[2] == 1)
@@ -46,11 +45,42 @@ QByteArray parameterSetsOf(const AVPacket* packet, AVCodecID codec)
             if (set) {
                 sets.append("\0\0\0\1", 4);
                 sets.append(reinterpret_cast<const char*>(unit), int(unitEnd - unit));
+                if (kinds)
+                    *kinds |= quint64(1) << type;
             }
         }
         at = next;
     }
     return sets;
+}
+
+// The kinds of parameter set a header of the codec needs, as parameterSetsOf
+// gives them; 0 for a codec without them.
+quint64 setsNeeded(AVCodecID codec)
+{
+    return codec == AV_CODEC_ID_H264   ? (quint64(1) << 7 | quint64(1) << 8)
+           : codec == AV_CODEC_ID_HEVC ? (quint64(7) << 32)
+                                       : 0;
+}
+
+// Whether the stream was announced with every set its header needs. An
+// announcement in Annex B form (a camera's SDP) may lack one, which the
+// muxer then leaves out of the header altogether (an empty avcC or hvcC: a
+// file nothing opens); a configuration record is taken as it is.
+bool announcedSetsWhole(const AVCodecParameters* par)
+{
+    const uint8_t* p = par->extradata;
+    const int size = par->extradata_size;
+    if (size <= 0)
+        return false;
+    const bool annexB = size >= 3 && p[0] == 0 && p[1] == 0
+                        && (p[2] == 1 || (size >= 4 && p[2] == 0 && p[3] == 1));
+    const quint64 needed = setsNeeded(par->codec_id);
+    if (needed == 0 || !annexB)
+        return true;
+    quint64 kinds = 0;
+    parameterSetsOf(p, size, par->codec_id, &kinds);
+    return (kinds & needed) == needed;
 }
 
 } // namespace
@@ -187,9 +217,17 @@ int PacketWriter::Impl::addVideoStream()
         stream->codecpar->height = height;
     }
     stream->codecpar->video_delay = depth;
-    if (stream->codecpar->extradata_size <= 0) {
-        const QByteArray sets = parameterSetsOf(waiting.front().packet.get(), videoPar->codec_id);
-        if (!sets.isEmpty()) {
+    if (!announcedSetsWhole(stream->codecpar)) {
+        const AVPacket* key = waiting.front().packet.get();
+        const AVCodecID codec = videoPar->codec_id;
+        quint64 kinds = 0;
+        const QByteArray sets = parameterSetsOf(key->data, key->size, codec, &kinds);
+        // The key frame's sets in place of an announcement that lacks one,
+        // where they are all there; in place of none, whatever they are.
+        const bool whole = (kinds & setsNeeded(codec)) == setsNeeded(codec);
+        if (!sets.isEmpty() && (whole || stream->codecpar->extradata_size <= 0)) {
+            ffmpeg().av_freep(&stream->codecpar->extradata);
+            stream->codecpar->extradata_size = 0;
             auto* data = static_cast<uint8_t*>(
                 ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
             if (!data)
