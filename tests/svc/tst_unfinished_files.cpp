@@ -89,13 +89,23 @@ int fragmentsIn(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll().count("moof") : 0;
 }
 
+// The child's first line when a step fails before it is ready: the step and
+// what the library answered, for the parent's failure message.
+int childFailed(int code, const char* step, long answer)
+{
+    std::printf("%s failed (%ld)\n", step, answer);
+    std::fflush(stdout);
+    return code;
+}
+
 // The child that records a real camera: one pane plays its stream, recorded
 // locally (MP4) and on the centre at once, until the parent kills it.
 int runCameraChild(const QString& url)
 {
-    if (lib()->StartupService() != 0
-        || lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
-        return 2;
+    if (const int r = lib()->StartupService())
+        return childFailed(2, "startup", r);
+    if (const int r = lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0))
+        return childFailed(2, "login", r);
     const long long camera = HalvernTest::firstChannelOf("Camera 01");
     HalvernTest::FakeOnvif onvif;
     svc::onvif::StreamEndpoint ep;
@@ -108,19 +118,22 @@ int runCameraChild(const QString& url)
     QWidget pane;
     pane.resize(240, 135);
     pane.show();
-    if (lib()->AvPlayLive(camera, handleOf(pane), 0, 0, 0, WND_PLAY_LIVE) != 0)
-        return 3;
+    if (const int r = lib()->AvPlayLive(camera, handleOf(pane), 0, 0, 0, WND_PLAY_LIVE))
+        return childFailed(3, "live play", r);
     CStreamStatBean stats;
+    int statsAnswer = -1;
     if (!QTest::qWaitFor(
             [&] {
-                return lib()->AvVideoGetStatistics(handleOf(pane), stats) == 0
-                       && stats.nFrameRate > 0;
+                statsAnswer = lib()->AvVideoGetStatistics(handleOf(pane), stats);
+                return statsAnswer == 0 && stats.nFrameRate > 0;
             },
             60000))
-        return 4;
+        return childFailed(4, "a frame rate within 60 s", statsAnswer);
     setRecordFormat(0);
-    if (lib()->AvStartRecord(handleOf(pane)) != 0 || lib()->AvStartManualRec(handleOf(pane)) != 0)
-        return 5;
+    if (const int r = lib()->AvStartRecord(handleOf(pane)))
+        return childFailed(5, "local recording", r);
+    if (const int r = lib()->AvStartManualRec(handleOf(pane)))
+        return childFailed(5, "centre recording", r);
     std::printf("ready\n");
     std::fflush(stdout);
     QEventLoop running;
@@ -131,29 +144,29 @@ int runCameraChild(const QString& url)
 // run until the parent kills the process.
 int runChild()
 {
-    if (lib()->StartupService() != 0
-        || lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
-        return 2;
+    if (const int r = lib()->StartupService())
+        return childFailed(2, "startup", r);
+    if (const int r = lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0))
+        return childFailed(2, "login", r);
     const long long camera = HalvernTest::firstChannelOf("Camera 01");
     QWidget mp4Pane;
     QWidget tsPane;
     for (QWidget* w : {&mp4Pane, &tsPane}) {
         w->resize(320, 180);
         w->show();
-        if (lib()->AvPlayLive(camera, handleOf(*w), 0, 0, 0, WND_PLAY_LIVE) != 0)
-            return 3;
+        if (const int r = lib()->AvPlayLive(camera, handleOf(*w), 0, 0, 0, WND_PLAY_LIVE))
+            return childFailed(3, "live play", r);
     }
     setRecordFormat(0);
-    if (lib()->AvStartRecord(handleOf(mp4Pane)) != 0)
-        return 4;
+    if (const int r = lib()->AvStartRecord(handleOf(mp4Pane)))
+        return childFailed(4, "MP4 recording", r);
     setRecordFormat(1);
-    if (lib()->AvStartRecord(handleOf(tsPane)) != 0)
-        return 4;
+    if (const int r = lib()->AvStartRecord(handleOf(tsPane)))
+        return childFailed(4, "transport stream recording", r);
     const int to = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600);
-    if (lib()->AvRecordStartDownload(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, to - 1200, to,
-                                     DOWNLOAD_SPEED_NORMAL)
-        != 0)
-        return 5;
+    if (const int r = lib()->AvRecordStartDownload(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                                   to - 1200, to, DOWNLOAD_SPEED_NORMAL))
+        return childFailed(5, "download", r);
     // Ready once every file has some of its bytes, the MP4 a whole fragment
     // (one more begun after it): then the parent kills.
     const bool ready = QTest::qWaitFor(
@@ -167,10 +180,10 @@ int runChild()
                    && QFileInfo(downloadFolder() + downloads.first()).size() > 0;
         },
         120000);
-    if (ready) {
-        std::printf("ready\n");
-        std::fflush(stdout);
-    }
+    if (!ready)
+        return childFailed(6, "every file begun within 120 s", 0);
+    std::printf("ready\n");
+    std::fflush(stdout);
     // The recordings and the download go on until the kill.
     QEventLoop running;
     return running.exec();
@@ -178,7 +191,7 @@ int runChild()
 
 // Starts this program again as the child (recording camera when it is not
 // empty, else the simulated site) and gives its first line: "ready" once it
-// records.
+// records, else the step that failed, or how the child ended.
 QByteArray startChild(QProcess& child, const QString& camera)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -194,7 +207,12 @@ QByteArray startChild(QProcess& child, const QString& camera)
     waited.start();
     while (!child.canReadLine() && child.state() == QProcess::Running && waited.elapsed() < 180000)
         child.waitForReadyRead(500);
-    return child.readLine().trimmed();
+    if (child.canReadLine())
+        return child.readLine().trimmed();
+    if (child.state() == QProcess::Running)
+        return QByteArray("silent for 180 s");
+    return QByteArrayLiteral("ended with code ") + QByteArray::number(child.exitCode())
+           + (child.exitStatus() == QProcess::CrashExit ? QByteArray(" (crashed)") : QByteArray());
 }
 
 } // namespace
