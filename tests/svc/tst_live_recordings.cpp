@@ -10,6 +10,7 @@
 #include "media/kept_recordings.h"
 #include "media/live_recording.h"
 #include "media/live_stream.h"
+#include "media/packet_writer.h"
 #include "media/video_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -107,6 +108,82 @@ QStringList filesIn(const QString& folder, const QString& suffix)
 {
     return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
 }
+
+// A camera's pictures as its RTP brings them: H.264 with two B-frames
+// between the others, at 25 a second, in the order sent, each with its
+// presentation time (1/90000) and no decoding time. Those after the first
+// come pauseMs later than their encoder made them: a camera whose encoder
+// stalls after its first key frame.
+struct CameraPackets
+{
+    std::vector<AVPacket*> packets;
+    AVCodecParameters* par = nullptr;
+    QSize size{320, 180};
+
+    CameraPackets(int count, int pauseMs)
+    {
+        using svc::media::ffmpeg;
+        const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name("libx264");
+        AVCodecContext* enc = codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr;
+        if (!enc)
+            return;
+        enc->width = size.width();
+        enc->height = size.height();
+        enc->time_base = AVRational{1, 25};
+        enc->framerate = AVRational{25, 1};
+        enc->pix_fmt = AV_PIX_FMT_YUV420P;
+        enc->gop_size = 25;
+        enc->max_b_frames = 2;
+        enc->thread_count = 1;
+        ffmpeg().av_opt_set(enc->priv_data, "preset", "veryfast", 0);
+        ffmpeg().av_opt_set(enc->priv_data, "x264-params", "b-adapt=0:log=-1", 0);
+        AVFrame* frame = ffmpeg().av_frame_alloc();
+        AVPacket* packet = ffmpeg().av_packet_alloc();
+        bool ok = ffmpeg().avcodec_open2(enc, codec, nullptr) >= 0;
+        frame->format = enc->pix_fmt;
+        frame->width = enc->width;
+        frame->height = enc->height;
+        ok = ok && ffmpeg().av_frame_get_buffer(frame, 0) >= 0;
+        const auto drain = [&] {
+            while (ffmpeg().avcodec_receive_packet(enc, packet) == 0) {
+                packet->pts = packet->pts * 3600 + (packets.empty() ? 0 : pauseMs * 90);
+                packet->dts = AV_NOPTS_VALUE;
+                packets.push_back(ffmpeg().av_packet_alloc());
+                ffmpeg().av_packet_move_ref(packets.back(), packet);
+            }
+        };
+        for (int i = 0; ok && i < count; ++i) {
+            ok = ffmpeg().av_frame_make_writable(frame) >= 0;
+            for (int plane = 0; ok && plane < 3; ++plane) {
+                const int w = plane ? size.width() / 2 : size.width();
+                const int h = plane ? size.height() / 2 : size.height();
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        frame->data[plane][y * frame->linesize[plane] + x] = uint8_t(
+                            plane ? 128 + (x + i) % 32 : (x * 3 + y + i * 7) % 220 + 16);
+            }
+            frame->pts = i;
+            ok = ok && ffmpeg().avcodec_send_frame(enc, frame) >= 0;
+            drain();
+        }
+        if (ok && ffmpeg().avcodec_send_frame(enc, nullptr) >= 0)
+            drain();
+        par = ffmpeg().avcodec_parameters_alloc();
+        if (!ok || ffmpeg().avcodec_parameters_from_context(par, enc) < 0)
+            ffmpeg().avcodec_parameters_free(&par);
+        ffmpeg().av_packet_free(&packet);
+        ffmpeg().av_frame_free(&frame);
+        ffmpeg().avcodec_free_context(&enc);
+    }
+    ~CameraPackets()
+    {
+        for (AVPacket*& p : packets)
+            svc::media::ffmpeg().av_packet_free(&p);
+        svc::media::ffmpeg().avcodec_parameters_free(&par);
+    }
+    CameraPackets(const CameraPackets&) = delete;
+    CameraPackets& operator=(const CameraPackets&) = delete;
+};
 
 } // namespace
 
@@ -299,6 +376,53 @@ private slots:
         QVERIFY2(probe.duration >= 5.0 - 0.04, qPrintable(QString::number(probe.duration)));
         const PacketOrder order = packetOrderOf(path);
         QVERIFY2(order.packets >= 125, qPrintable(QString::number(order.packets)));
+        QVERIFY(order.dtsIncreasing);
+        QVERIFY2(order.reordered > order.packets / 3, qPrintable(QString::number(order.reordered)));
+        const QString complaints = decodeComplaints(path);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
+    }
+
+    // A camera whose pictures pause after its first key frame is recorded
+    // in its own order all the same, and so is a recording stopped after a
+    // few pictures. Regression: the first key frame and the one after the
+    // pause spanned the second the writer looks at to tell the reordering;
+    // it saw none, gave every picture its presentation time as its decoding
+    // time, and FFmpeg complained of the times going back.
+    void recordingKeepsOrderAfterAPause_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("container");
+        QTest::newRow("paused 1.4 s, MP4 in fragments")
+            << 75 << 1400 << int(svc::media::Container::FragmentedMp4);
+        QTest::newRow("paused 1.4 s, transport stream")
+            << 75 << 1400 << int(svc::media::Container::Ts);
+        QTest::newRow("stopped after 10 pictures, MP4 in fragments")
+            << 10 << 0 << int(svc::media::Container::FragmentedMp4);
+    }
+
+    void recordingKeepsOrderAfterAPause()
+    {
+        QFETCH(int, pictures);
+        QFETCH(int, pauseMs);
+        QFETCH(int, container);
+        const CameraPackets camera(pictures, pauseMs);
+        QVERIFY(camera.par);
+        QCOMPARE(int(camera.packets.size()), pictures);
+        const auto kind = svc::media::Container(container);
+        const QString path = m_local
+                             + (kind == svc::media::Container::Ts ? QStringLiteral("paused.ts")
+                                                                  : QStringLiteral("paused.mp4"));
+        svc::media::PacketWriter writer;
+        writer.open(path, kind);
+        for (const AVPacket* packet : camera.packets)
+            QCOMPARE(writer.write(packet, camera.par, camera.size.width(), camera.size.height(), 1,
+                                  90000),
+                     0);
+        QCOMPARE(writer.close(), 0);
+
+        const PacketOrder order = packetOrderOf(path);
+        QCOMPARE(order.packets, pictures);
         QVERIFY(order.dtsIncreasing);
         QVERIFY2(order.reordered > order.packets / 3, qPrintable(QString::number(order.reordered)));
         const QString complaints = decodeComplaints(path);

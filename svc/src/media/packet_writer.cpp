@@ -87,13 +87,16 @@ bool announcedSetsWhole(const AVCodecParameters* par)
 
 namespace {
 
-// How much video waits before the header is written: enough to tell the
-// stream's reordering, and for the sound of a stream that did not announce
-// it to come.
-constexpr double kHeaderWaitSeconds = 1.0;
-constexpr size_t kHeaderWaitPackets = 200;
 // The deepest reordering a camera's stream is taken to have.
 constexpr int kMostReorder = 16;
+// How much video waits before the header is written: enough to tell the
+// stream's reordering, and for the sound of a stream that did not announce
+// it to come. The second is not enough alone: a camera whose pictures pause
+// after the first key frame (an encoder that starts late, a stall on the
+// way) spans it with two pictures, which show no reordering at all.
+constexpr double kHeaderWaitSeconds = 1.0;
+constexpr int kHeaderWaitPictures = kMostReorder + 1;
+constexpr size_t kHeaderWaitPackets = 200;
 const AVRational kMicroseconds{1, 1000000};
 
 } // namespace
@@ -176,6 +179,7 @@ struct PacketWriter::Impl
     int width = 0;
     int height = 0;
     std::deque<Waiting> waiting;      // before the header
+    int picturesWaiting = 0;          // the pictures among them
     qint64 firstPts = AV_NOPTS_VALUE; // in inBase: the first key frame's
     qint64 maxPts = AV_NOPTS_VALUE;   // in inBase
     // Decoding times, which a camera's RTP does not carry: the stream's
@@ -464,8 +468,10 @@ int PacketWriter::write(const AVPacket* packet, const AVCodecParameters* par, in
         if (!held)
             return SvcErr::FAILED;
         d->waiting.push_back({std::move(held), true});
+        ++d->picturesWaiting;
         const double waited = double(d->maxPts - d->firstPts) * av_q2d(d->inBase);
-        if (waited < kHeaderWaitSeconds && d->waiting.size() < kHeaderWaitPackets)
+        if ((waited < kHeaderWaitSeconds || d->picturesWaiting < kHeaderWaitPictures)
+            && d->waiting.size() < kHeaderWaitPackets)
             return SvcErr::OK;
         const int rc = d->start();
         if (rc != SvcErr::OK) {

@@ -21,8 +21,9 @@ namespace media {
 // B-frames is written with its pictures' composition offsets, as FFmpeg
 // writes them), and so is its sound: AAC as it comes, any other encoded
 // again as AAC (neither container takes G.711 as it comes). The header waits
-// for the first second of video, which tells the stream's reordering; the
-// sound track is in it when it was announced or its packets came by then.
+// for the first second of video and its first 17 pictures, which tell the
+// stream's reordering; the sound track is in it when it was announced or its
+// packets came by then.
 class PacketWriter
 {
 public:
