@@ -89,6 +89,15 @@ int fragmentsIn(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll().count("moof") : 0;
 }
 
+// The spans a search found, "begin-end" each, for a failure message.
+QString spansOf(const std::list<CRecordBean>& found)
+{
+    QStringList spans;
+    for (const CRecordBean& r : found)
+        spans << QStringLiteral("%1-%2").arg(r.begin).arg(r.end);
+    return QStringLiteral("spans [%1]").arg(spans.join(QLatin1Char(' ')));
+}
+
 // The child's first line when a step fails before it is ready: the step and
 // what the library answered, for the parent's failure message.
 int childFailed(int code, const char* step, long answer)
@@ -356,22 +365,30 @@ private slots:
                       {HalvernTest::endpointOf(server, QStringLiteral("/live"), QSize(480, 270))});
             const qint64 now = QDateTime::currentSecsSinceEpoch();
             std::list<CRecordBean> found;
-            QCOMPARE(lib()->AvSearchRecord(camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
-                                           int(now - 2 * 86400), int(now + 2 * 86400), found),
-                     0);
+            int searched = -1;
             // The newest piece (named by its first millisecond, in the device's
-            // time) is within a span found, to its end.
+            // time) is within a span found, to its end. A search ends at the
+            // device's present, and a camera that caught up on a lag sent the
+            // piece's seconds faster than they passed: its end may be found
+            // a few seconds after the kill.
             const qint64 pieceBegin = QFileInfo(centre.last()).completeBaseName().toLongLong()
                                       / 1000;
-            QVERIFY2(std::any_of(found.begin(), found.end(),
-                                 [&](const CRecordBean& r) {
-                                     return r.begin <= pieceBegin + 1
-                                            && r.end >= pieceBegin + qint64(kept.duration);
-                                 }),
-                     qPrintable(QStringLiteral("%1 + %2 s in %3 spans")
-                                    .arg(pieceBegin)
-                                    .arg(kept.duration)
-                                    .arg(found.size())));
+            const auto pieceFound = [&] {
+                searched = lib()->AvSearchRecord(camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                                 int(now - 2 * 86400), int(now + 2 * 86400), found);
+                return searched == 0
+                       && std::any_of(found.begin(), found.end(), [&](const CRecordBean& r) {
+                              return r.begin <= pieceBegin + 1
+                                     && r.end >= pieceBegin + qint64(kept.duration);
+                          });
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(pieceFound(),
+                                      qPrintable(QStringLiteral("%1 + %2 s in %3 (search: %4)")
+                                                     .arg(pieceBegin)
+                                                     .arg(kept.duration)
+                                                     .arg(spansOf(found))
+                                                     .arg(searched)),
+                                      30000);
             lib()->SessionLogout();
             lib()->CleanupService();
             CServiceManager::DelInstance();
