@@ -395,9 +395,15 @@ void RtspSession::onTime(int64_t nowMs)
         return;
     }
     if (m_state != State::Playing) {
+        // Which request went unanswered tells a camera that never took the
+        // connection from one that stalls on a step of its own.
         if (nowMs >= m_answerDeadline)
             end(SvcErr::IO_FAILED,
-                QStringLiteral("no answer within %1 ms").arg(m_request.timeoutMs));
+                m_state == State::Connecting
+                    ? QStringLiteral("no connection within %1 ms").arg(m_request.timeoutMs)
+                    : QStringLiteral("no answer to %1 within %2 ms")
+                          .arg(QString::fromLatin1(m_pending.method))
+                          .arg(m_request.timeoutMs));
         return;
     }
     if (nowMs >= m_lastData + m_request.timeoutMs) {
