@@ -776,7 +776,10 @@ private slots:
             }),
                      0);
             const QByteArray written(1000, char('a' + round));
-            QTRY_VERIFY(readFile(path).contains(written));
+            QTRY_VERIFY2(
+                readFile(path).contains(written),
+                qPrintable(
+                    QStringLiteral("commit %1 of 3 is not in the file after 5 s").arg(round + 1)));
         }
         store.close();
     }

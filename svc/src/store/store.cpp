@@ -1236,7 +1236,11 @@ void Store::startCheckpoints()
     if (m_checkpointer.joinable())
         return;
     m_checkpointStop = false;
-    m_checkpointer = std::thread([this] { checkpointLoop(); });
+    // The count is read here, not by the thread: a thread that starts late
+    // would take the commits made meanwhile for copied already, and sleep
+    // on them until a later commit.
+    const unsigned long long done = m_commits.load();
+    m_checkpointer = std::thread([this, done] { checkpointLoop(done); });
 }
 
 void Store::stopCheckpoints()
@@ -1256,11 +1260,10 @@ void Store::stopCheckpoints()
     m_checkpointer = std::thread();
 }
 
-void Store::checkpointLoop()
+void Store::checkpointLoop(unsigned long long done)
 {
     pthread_setname_np(pthread_self(), "store-checkpt");
     sqlite3* db = nullptr;
-    unsigned long long done = m_commits.load();
     bool failedBefore = false;
     std::unique_lock<std::mutex> lock(m_checkpointMutex);
     while (!m_checkpointStop) {

@@ -222,7 +222,9 @@ private:
     // waits for a checkpoint under way.
     void startCheckpoints();
     void stopCheckpoints();
-    void checkpointLoop();
+    // done: the commits counted as the checkpoints were started; the thread
+    // copies the log once a commit is counted past it.
+    void checkpointLoop(unsigned long long done);
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
     static void onRowChanged(void* self, int op, const char* dbName, const char* table,
                              long long rowid);
