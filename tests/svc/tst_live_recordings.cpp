@@ -113,15 +113,14 @@ QStringList filesIn(const QString& folder, const QString& suffix)
 // between the others, at 25 a second, in the order sent, each with its
 // presentation time (1/90000) and no decoding time. Those after the first
 // come pauseMs later than their encoder made them: a camera whose encoder
-// stalls after its first key frame. With twin, the first B-frame has the
-// key frame's time: an encoder that stamped two pictures alike as it began.
+// stalls after its first key frame.
 struct CameraPackets
 {
     std::vector<AVPacket*> packets;
     AVCodecParameters* par = nullptr;
     QSize size{320, 180};
 
-    CameraPackets(int count, int pauseMs, bool twin)
+    CameraPackets(int count, int pauseMs)
     {
         using svc::media::ffmpeg;
         const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name("libx264");
@@ -137,7 +136,7 @@ struct CameraPackets
         enc->max_b_frames = 2;
         enc->thread_count = 1;
         ffmpeg().av_opt_set(enc->priv_data, "preset", "veryfast", 0);
-        ffmpeg().av_opt_set(enc->priv_data, "x264-params", "b-adapt=0:b-pyramid=none:log=-1", 0);
+        ffmpeg().av_opt_set(enc->priv_data, "x264-params", "b-adapt=0:log=-1", 0);
         AVFrame* frame = ffmpeg().av_frame_alloc();
         AVPacket* packet = ffmpeg().av_packet_alloc();
         bool ok = ffmpeg().avcodec_open2(enc, codec, nullptr) >= 0;
@@ -169,8 +168,6 @@ struct CameraPackets
         }
         if (ok && ffmpeg().avcodec_send_frame(enc, nullptr) >= 0)
             drain();
-        if (twin && packets.size() > 2)
-            packets[2]->pts = packets[0]->pts; // sent I P B B: the first B
         par = ffmpeg().avcodec_parameters_alloc();
         if (!ok || ffmpeg().avcodec_parameters_from_context(par, enc) < 0)
             ffmpeg().avcodec_parameters_free(&par);
@@ -387,27 +384,21 @@ private slots:
 
     // A camera whose pictures pause after its first key frame is recorded
     // in its own order all the same, and so is a recording stopped after a
-    // few pictures; a picture stamped with the first key frame's time is
-    // left out. Regressions: the first key frame and the one after the
+    // few pictures. Regression: the first key frame and the one after the
     // pause spanned the second the writer looks at to tell the reordering;
     // it saw none, gave every picture its presentation time as its decoding
-    // time, and FFmpeg complained of the times going back; the twin was put
-    // a tick after the key frame, and FFmpeg complained of two pictures at
-    // one time.
+    // time, and FFmpeg complained of the times going back.
     void recordingKeepsOrderAfterAPause_data()
     {
         QTest::addColumn<int>("pictures");
         QTest::addColumn<int>("pauseMs");
         QTest::addColumn<int>("container");
-        QTest::addColumn<bool>("twin");
         QTest::newRow("paused 1.4 s, MP4 in fragments")
-            << 75 << 1400 << int(svc::media::Container::FragmentedMp4) << false;
+            << 75 << 1400 << int(svc::media::Container::FragmentedMp4);
         QTest::newRow("paused 1.4 s, transport stream")
-            << 75 << 1400 << int(svc::media::Container::Ts) << false;
+            << 75 << 1400 << int(svc::media::Container::Ts);
         QTest::newRow("stopped after 10 pictures, MP4 in fragments")
-            << 10 << 0 << int(svc::media::Container::FragmentedMp4) << false;
-        QTest::newRow("a picture at the key frame's time, MP4 in fragments")
-            << 75 << 0 << int(svc::media::Container::FragmentedMp4) << true;
+            << 10 << 0 << int(svc::media::Container::FragmentedMp4);
     }
 
     void recordingKeepsOrderAfterAPause()
@@ -415,8 +406,7 @@ private slots:
         QFETCH(int, pictures);
         QFETCH(int, pauseMs);
         QFETCH(int, container);
-        QFETCH(bool, twin);
-        const CameraPackets camera(pictures, pauseMs, twin);
+        const CameraPackets camera(pictures, pauseMs);
         QVERIFY(camera.par);
         QCOMPARE(int(camera.packets.size()), pictures);
         const auto kind = svc::media::Container(container);
@@ -431,12 +421,12 @@ private slots:
                      0);
         QCOMPARE(writer.close(), 0);
 
-        const QString complaints = decodeComplaints(path);
-        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
         const PacketOrder order = packetOrderOf(path);
-        QCOMPARE(order.packets, twin ? pictures - 1 : pictures);
+        QCOMPARE(order.packets, pictures);
         QVERIFY(order.dtsIncreasing);
         QVERIFY2(order.reordered > order.packets / 3, qPrintable(QString::number(order.reordered)));
+        const QString complaints = decodeComplaints(path);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
     }
 
     // What nothing shows is not decoded. A pane hidden while it records

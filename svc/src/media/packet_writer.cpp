@@ -464,13 +464,6 @@ int PacketWriter::write(const AVPacket* packet, const AVCodecParameters* par, in
         d->height = height;
     }
     if (!d->out) {
-        // A picture that comes after the file's first key frame with that
-        // frame's time or an earlier one (a camera's encoder that stamped
-        // two pictures alike as it started) has no place in the file: it is
-        // passed over like those before the key frame, not squeezed a tick
-        // after it.
-        if (!(packet->flags & AV_PKT_FLAG_KEY) && packet->pts <= d->firstPts)
-            return SvcErr::OK;
         Packet held = refOf(packet);
         if (!held)
             return SvcErr::FAILED;
