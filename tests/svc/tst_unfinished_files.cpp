@@ -304,10 +304,29 @@ private slots:
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         const long long camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+        {
+            // The camera's stream has run before it is recorded, as a camera's
+            // has: the server's first client is sent what its encoder made
+            // before anyone played (a key frame, a picture stamped with the
+            // same time, then a gap), which a camera that has been on for a
+            // while never sends.
+            HalvernTest::FakeOnvif onvif;
+            onvif.set(camera,
+                      {HalvernTest::endpointOf(server, QStringLiteral("/live"), QSize(480, 270))});
+            QWidget pane;
+            pane.resize(240, 135);
+            pane.show();
+            QCOMPARE(lib()->AvPlayLive(camera, handleOf(pane), 0, 0, 0, WND_PLAY_LIVE), 0);
+            CStreamStatBean stats;
+            QTRY_VERIFY_WITH_TIMEOUT(lib()->AvVideoGetStatistics(handleOf(pane), stats) == 0
+                                         && stats.nFrameRate > 0,
+                                     60000);
+            QCOMPARE(lib()->AvStopPlay(handleOf(pane)), 0);
+        }
         lib()->SessionLogout();
         lib()->CleanupService();
         CServiceManager::DelInstance();
-        QVERIFY(camera > 0);
         // Only this test's recordings in the folder.
         QVERIFY(QDir(recordFolder()).removeRecursively());
         for (int round = 1; round <= 3; ++round) {
