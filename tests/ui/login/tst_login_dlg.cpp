@@ -68,6 +68,22 @@ QString storedHistory()
     return QSettings(historyFile(), QSettings::IniFormat).value("Login/Servers").toString();
 }
 
+// What the history file holds, for a failure's message: a history read as
+// empty may be a file that is gone or one whose servers line is.
+QString historyFileState()
+{
+    QFile file(historyFile());
+    if (!file.exists())
+        return QStringLiteral("%1 does not exist").arg(historyFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 cannot be read").arg(historyFile());
+    return QStringLiteral("%1 (%2 bytes, modified %3) holds \"%4\"")
+        .arg(historyFile())
+        .arg(file.size())
+        .arg(QFileInfo(file).lastModified().toString(Qt::ISODateWithMs),
+             QString::fromUtf8(file.readAll()).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+}
+
 void setHistory(const QString& value)
 {
     QSettings ini(historyFile(), QSettings::IniFormat);
@@ -220,7 +236,10 @@ private slots:
         // The default server takes no address; the record keeps the one reached.
         QCOMPARE(after.server, session.server);
         QCOMPARE(after.port, session.port);
-        QCOMPARE(storedHistory(), QString::fromStdString(session.server));
+        const QString history = storedHistory();
+        if (history != QString::fromStdString(session.server))
+            qWarning("history after the login: %s", qPrintable(historyFileState()));
+        QCOMPARE(history, QString::fromStdString(session.server));
     }
 
     // The wall-client edition's page opens in place of the main window: a
