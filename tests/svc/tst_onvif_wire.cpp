@@ -268,6 +268,12 @@ private slots:
             << L{http(401, "no", kBasic), http(200, kOk)} << true << 0 << "";
         QTest::newRow("Basic beside digest: digest")
             << L{http(401, "no", kBasic + kDigest), http(200, kOk)} << false << 0 << "";
+        QTest::newRow("Basic and digest in one header: digest")
+            << L{http(401, "no",
+                      "WWW-Authenticate: Basic realm=\"onvif\", "
+                          + kDigest.mid(kDigest.indexOf("Digest"))),
+                 http(200, kOk)}
+            << false << 0 << "";
         QTest::newRow("chunked") << L{chunked(kOk)} << false << 0 << "";
         QTest::newRow("an interim 100 first")
             << L{"HTTP/1.1 100 Continue\r\n\r\n" + http(200, kOk)} << false << 0 << "";

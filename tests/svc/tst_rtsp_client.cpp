@@ -1322,12 +1322,14 @@ private slots:
         QVERIFY(answered >= 4); // OPTIONS twice (stale), DESCRIBE, SETUP, PLAY
     }
 
-    // A camera may list its challenges in one header: the Digest among
-    // them is answered with its own realm and nonce, and nothing goes out
-    // as Basic. Regression: the header was read as one challenge of its
-    // first scheme, with every later challenge's parameters on it, so a
-    // Basic first was refused (or answered in the clear where Basic is
-    // allowed), and a Basic after the Digest gave it the wrong realm.
+    // A camera may list its challenges in one header, folded over lines
+    // or not: the Digest among them is answered with its own realm and
+    // nonce, and nothing goes out as Basic. Regression: the header was
+    // read as one challenge of its first scheme, with every later
+    // challenge's parameters on it, so a Basic first was refused (or
+    // answered in the clear where Basic is allowed), and a Basic after the
+    // Digest gave it the wrong realm; a folded line made the whole answer
+    // unreadable.
     void severalChallengesInOneHeader_data()
     {
         QTest::addColumn<QByteArray>("challenge");
@@ -1337,6 +1339,8 @@ private slots:
             << QByteArray("Digest realm=\"cam\", nonce=\"n1\", Basic realm=\"other\"");
         QTest::newRow("spaces around the equals signs")
             << QByteArray("Digest realm = \"cam\" , nonce= n1");
+        QTest::newRow("folded over two lines")
+            << QByteArray("Basic realm=\"cam\",\r\n Digest realm=\"cam\",\r\n\tnonce=\"n1\"");
     }
     void severalChallengesInOneHeader()
     {

@@ -42,10 +42,10 @@ bool waitFor(QTcpSocket& socket, bool connecting, int timeoutMs,
 
 RtspChallenge rtspChallengeOf(const QByteArray& head)
 {
-    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> lines = rtsp::headLines(head);
     if (lines.isEmpty())
         return RtspChallenge::NO_ANSWER;
-    const QList<QByteArray> status = lines.first().trimmed().split(' ');
+    const QList<QByteArray> status = lines.first().split(' ');
     if (status.size() < 2 || !status.first().startsWith("RTSP/"))
         return RtspChallenge::NO_ANSWER;
     bool ok = false;
@@ -57,11 +57,11 @@ RtspChallenge rtspChallengeOf(const QByteArray& head)
     bool basic = false;
     bool digest = false;
     for (int i = 1; i < lines.size() && i <= kHeaderLines; ++i) {
-        const QByteArray line = lines.at(i).trimmed();
+        const QByteArray& line = lines.at(i);
         const int colon = line.indexOf(':');
         if (colon <= 0 || line.left(colon).trimmed().toLower() != "www-authenticate")
             continue;
-        for (const rtsp::Challenge& c : rtsp::challengesIn(line.mid(colon + 1).trimmed())) {
+        for (const rtsp::Challenge& c : authChallengesIn(line.mid(colon + 1).trimmed())) {
             basic = basic || c.scheme == "basic";
             digest = digest || c.scheme == "digest";
         }

@@ -8,62 +8,9 @@ namespace rtsp {
 
 namespace {
 
-constexpr int kChallengesPerHeader = 8;
-constexpr int kParamsPerChallenge = 32;
-
 QByteArray md5Hex(const QByteArray& text)
 {
     return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
-}
-
-bool authSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == ',' || c == '=';
-}
-
-void skipBlanks(const QByteArray& text, int& i)
-{
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-}
-
-// A value after its "=": quoted, with its backslash escapes taken out, or a
-// bare token.
-QByteArray authValue(const QByteArray& text, int& i)
-{
-    const int n = text.size();
-    QByteArray value;
-    if (i < n && text[i] == '"') {
-        ++i;
-        while (i < n && text[i] != '"') {
-            if (text[i] == '\\' && i + 1 < n)
-                ++i;
-            value += text[i++];
-        }
-        ++i; // closing quote
-        return value;
-    }
-    const int start = i;
-    while (i < n && text[i] != ',' && text[i] != ' ' && text[i] != '\t')
-        ++i;
-    return text.mid(start, i - start);
-}
-
-void takeParam(Challenge& c, const QByteArray& key, const QByteArray& value)
-{
-    if (key == "realm")
-        c.realm = value;
-    else if (key == "nonce")
-        c.nonce = value;
-    else if (key == "opaque")
-        c.opaque = value;
-    else if (key == "algorithm")
-        c.algorithm = value;
-    else if (key == "stale")
-        c.stale = value.toLower() == "true";
-    else if (key == "qop")
-        for (const QByteArray& q : value.split(','))
-            c.qopAuth = c.qopAuth || q.trimmed().toLower() == "auth";
 }
 
 // A quoted value's text: its quotes and backslashes escaped, as the
@@ -100,15 +47,31 @@ QList<QByteArray> Answer::headersNamed(const char* lowerName) const
     return values;
 }
 
+QList<QByteArray> headLines(const QByteArray& head)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& raw : head.split('\n')) {
+        const bool folded = lines.size() > 1 && (raw.startsWith(' ') || raw.startsWith('\t'));
+        const QByteArray line = raw.trimmed();
+        if (folded && !line.isEmpty())
+            lines.last() += ' ' + line;
+        else if (!folded)
+            lines.append(line);
+    }
+    return lines;
+}
+
 bool parseAnswerHead(const QByteArray& head, Answer* answer)
 {
     *answer = Answer();
     if (head.size() > kHeadLimit)
         return false;
-    const QList<QByteArray> lines = head.split('\n');
-    if (lines.isEmpty() || lines.size() > kHeaderLimit + 1)
+    if (head.count('\n') > kHeaderLimit)
         return false;
-    const QByteArray statusLine = lines.first().trimmed();
+    const QList<QByteArray> lines = headLines(head);
+    if (lines.isEmpty())
+        return false;
+    const QByteArray statusLine = lines.first();
     if (!statusLine.startsWith("RTSP/1."))
         return false;
     const QList<QByteArray> parts = statusLine.split(' ');
@@ -117,7 +80,7 @@ bool parseAnswerHead(const QByteArray& head, Answer* answer)
     if (!ok || status < 100 || status > 999)
         return false;
     for (int i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines.at(i).trimmed();
+        const QByteArray& line = lines.at(i);
         if (line.isEmpty())
             continue;
         const int colon = line.indexOf(':');
@@ -137,44 +100,11 @@ bool parseAnswerHead(const QByteArray& head, Answer* answer)
     return true;
 }
 
-QVector<Challenge> challengesIn(const QByteArray& value)
-{
-    QVector<Challenge> challenges;
-    int params = 0;
-    int i = 0;
-    const int n = value.size();
-    while (i < n && challenges.size() < kChallengesPerHeader) {
-        while (i < n && (value[i] == ' ' || value[i] == '\t' || value[i] == ','))
-            ++i;
-        const int start = i;
-        while (i < n && !authSeparator(value[i]))
-            ++i;
-        const QByteArray token = value.mid(start, i - start).toLower();
-        int at = i;
-        skipBlanks(value, at);
-        if (at < n && value[at] == '=') {
-            i = at + 1;
-            skipBlanks(value, i);
-            const QByteArray v = authValue(value, i);
-            if (!challenges.isEmpty() && ++params <= kParamsPerChallenge)
-                takeParam(challenges.last(), token, v);
-        } else if (!token.isEmpty()) {
-            // A parameter always has its "=": a token alone is the next
-            // challenge's scheme.
-            Challenge c;
-            c.scheme = token;
-            challenges.append(c);
-            params = 0;
-        }
-    }
-    return challenges;
-}
-
 QVector<Challenge> challengesOf(const Answer& answer)
 {
     QVector<Challenge> challenges;
     for (const QByteArray& value : answer.headersNamed("www-authenticate"))
-        challenges += challengesIn(value);
+        challenges += authChallengesIn(value);
     return challenges;
 }
 

@@ -5,6 +5,8 @@
 // announcement of its tracks, and the URLs it names. A camera is untrusted:
 // every reader here is bounded and answers "not readable" rather than guess.
 
+#include "base/auth_challenge.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -34,26 +36,17 @@ struct Answer
     QList<QByteArray> headersNamed(const char* lowerName) const;
 };
 
+// The lines of an answer's head, a header folded over several lines (its
+// value going on in lines that begin with a space or a tab) joined into
+// one. Line ends and outer spaces are not kept.
+QList<QByteArray> headLines(const QByteArray& head);
+
 // Reads head (status line and headers, without the blank line). False when
 // it is not an RTSP answer or breaks a bound (header count, a negative or
 // oversized Content-Length).
 bool parseAnswerHead(const QByteArray& head, Answer* answer);
 
-// One WWW-Authenticate challenge.
-struct Challenge
-{
-    QByteArray scheme; // lower case: "digest", "basic", ...
-    QByteArray realm;
-    QByteArray nonce;
-    QByteArray opaque;
-    QByteArray algorithm; // as given
-    bool qopAuth = false;
-    bool stale = false;
-};
-// The challenges of one WWW-Authenticate value: a server may list several
-// in one header, comma-separated ("Basic realm=\"a\", Digest realm=...").
-// Bounded: at most a few challenges, and parameters, a header.
-QVector<Challenge> challengesIn(const QByteArray& value);
+using Challenge = AuthChallenge;
 // Every challenge of the answer, header by header, as offered.
 QVector<Challenge> challengesOf(const Answer& answer);
 

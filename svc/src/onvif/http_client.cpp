@@ -1,5 +1,6 @@
 #include "onvif/http_client.h"
 
+#include "base/auth_challenge.h"
 #include "base/curl_lib.h"
 #include "base/log.h"
 #include "onvif/reach.h"
@@ -71,9 +72,11 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
     }
     const int colon = line.indexOf(':');
     if (colon > 0 && line.left(colon).trimmed().toLower() == "www-authenticate") {
-        const QByteArray scheme = line.mid(colon + 1).trimmed().toLower();
-        t->offersBasic = t->offersBasic || scheme.startsWith("basic");
-        t->offersDigest = t->offersDigest || scheme.startsWith("digest");
+        // One header may list several challenges ("Basic realm=..., Digest ...").
+        for (const AuthChallenge& c : authChallengesIn(line.mid(colon + 1).trimmed())) {
+            t->offersBasic = t->offersBasic || c.scheme == "basic";
+            t->offersDigest = t->offersDigest || c.scheme == "digest";
+        }
     }
     return n;
 }
