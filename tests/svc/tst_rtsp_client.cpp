@@ -1461,6 +1461,50 @@ private slots:
         QCOMPARE(rec->packets[1]->pts, qint64(3000));
     }
 
+    // A camera may ask its client something on the connection it plays on:
+    // each request is answered by its CSeq and skipped whole, its body and
+    // all, and the pictures around it arrive as sent. Regression: requests
+    // went unanswered, and a '$' in one's body read as a packet that took
+    // the next pictures with it.
+    void aCamerasRequestsAreAnswered()
+    {
+        using Send = std::function<void(QByteArray)>;
+        const QByteArray idr = QByteArray("\x65\x88\x84\x21", 4) + QByteArray(30, 'k');
+        const QByteArray p = QByteArray("\x41\x9a\x22", 3) + QByteArray(20, 'p');
+        const QByteArray url = "rtsp://127.0.0.1/main RTSP/1.0\r\n";
+        ScriptedServer server(playingScript([&](const Send& send) {
+            send(rtpFrame(1, 1000, true, idr));
+            send("GET_PARAMETER " + url + "CSeq: 41\r\nSession: 77\r\n\r\n");
+            send(rtpFrame(2, 4000, true, p));
+            const QByteArray body = QByteArray("$\0\0\x40", 4) + "volume: 3\r\nmode: x\r\n";
+            send("SET_PARAMETER " + url + "CSeq: 42\r\nContent-Type: text/parameters\r\n"
+                 + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            send(rtpFrame(3, 7000, true, p));
+            send("OPTIONS * RTSP/1.0\r\nCSeq: 43\r\n\r\n");
+            send(rtpFrame(4, 10000, true, idr));
+            send("ANNOUNCE " + url + "CSeq: 44\r\nContent-Length: 5\r\n\r\nv=0\r\n");
+            send(rtpFrame(5, 13000, true, p));
+        }));
+        auto rec = std::make_shared<Recorder>();
+        auto source = svc::media::openRtspStream(requestFor(server.url("/main")), rec);
+        QTRY_VERIFY_WITH_TIMEOUT(rec->packetCount >= 5 || rec->endedCode >= 0, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        {
+            std::lock_guard<std::mutex> lock(rec->mutex);
+            QCOMPARE(int(rec->packets.size()), 5);
+            for (int i = 0; i < 5; ++i)
+                QCOMPARE(rec->packets[size_t(i)]->pts, int64_t(3000 * i));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(server.received().contains("CSeq: 44\r\n"), 10000);
+        const QByteArray received = server.received();
+        for (const char* reply :
+             {"RTSP/1.0 200 OK\r\nCSeq: 41\r\n",
+              "RTSP/1.0 451 Parameter Not Understood\r\nCSeq: 42\r\n",
+              "RTSP/1.0 200 OK\r\nCSeq: 43\r\n", "RTSP/1.0 501 Not Implemented\r\nCSeq: 44\r\n"})
+            QVERIFY2(received.contains(reply), reply);
+    }
+
     // After PLAY: garbage, RTCP and unknown channels are skipped, a picture
     // grown past the bound is dropped with what follows up to the next key
     // picture, and the good pictures still arrive whole.

@@ -51,6 +51,30 @@ int answerStart(const uint8_t* data, size_t size)
     return n == sizeof kPattern - 1 ? 1 : -1;
 }
 
+// 1 where data starts a request of the server's, its whole first line there
+// ("GET_PARAMETER rtsp://... RTSP/1.0"), -1 where it may once more has come,
+// 0 where it does not.
+int requestStart(const uint8_t* data, size_t size)
+{
+    constexpr size_t kLongestMethod = 16;
+    constexpr size_t kLongestLine = 2048;
+    size_t i = 0;
+    while (i < size && i <= kLongestMethod
+           && ((data[i] >= 'A' && data[i] <= 'Z') || data[i] == '_'))
+        ++i;
+    if (i == size)
+        return size <= kLongestMethod ? -1 : 0;
+    if (data[i] != ' ' || i < 3)
+        return 0;
+    const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                    int(std::min(size, kLongestLine)));
+    const int lineEnd = text.indexOf("\r\n");
+    if (lineEnd < 0)
+        return size < kLongestLine ? -1 : 0;
+    const int version = text.left(lineEnd).lastIndexOf(" RTSP/1.");
+    return version > int(i) && version + 9 == lineEnd ? 1 : 0;
+}
+
 } // namespace
 
 RtspSession::RtspSession(StreamRequest request, std::shared_ptr<StreamReceiver> receiver,
@@ -289,11 +313,12 @@ void RtspSession::parseInput()
             continue;
         }
         const int start = answerStart(data, size);
-        if (start < 0)
+        const int request = start == 0 ? requestStart(data, size) : 0;
+        if (start < 0 || request < 0)
             return; // more to come
-        if (start == 1) {
+        if (start == 1 || request == 1) {
             size_t used = 0;
-            if (!parseAnswer(data, size, &used))
+            if (!(start == 1 ? parseAnswer(data, size, &used) : parseRequest(data, size, &used)))
                 return; // more to come, or ended
             m_inBegin += used;
             continue;
@@ -307,18 +332,24 @@ void RtspSession::parseInput()
     }
 }
 
+int RtspSession::headEnd(const uint8_t* data, size_t size)
+{
+    const size_t window = std::min<size_t>(size, rtsp::kHeadLimit + 4);
+    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                    int(window));
+    const int at = head.indexOf("\r\n\r\n");
+    if (at < 0 && window >= size_t(rtsp::kHeadLimit + 4))
+        end(SvcErr::IO_FAILED,
+            QStringLiteral("a message's headers over %1 bytes").arg(rtsp::kHeadLimit));
+    return at;
+}
+
 bool RtspSession::parseAnswer(const uint8_t* data, size_t size, size_t* used)
 {
     const char* text = reinterpret_cast<const char*>(data);
-    const size_t window = std::min<size_t>(size, rtsp::kHeadLimit + 4);
-    const QByteArray head = QByteArray::fromRawData(text, int(window));
-    const int headEnd = head.indexOf("\r\n\r\n");
-    if (headEnd < 0) {
-        if (window >= size_t(rtsp::kHeadLimit + 4))
-            end(SvcErr::IO_FAILED,
-                QStringLiteral("an answer's headers over %1 bytes").arg(rtsp::kHeadLimit));
+    const int headEnd = this->headEnd(data, size);
+    if (headEnd < 0)
         return false;
-    }
     rtsp::Answer answer;
     if (!rtsp::parseAnswerHead(QByteArray(text, headEnd), &answer)) {
         end(SvcErr::IO_FAILED, QStringLiteral("an unreadable answer (too many headers, a "
@@ -332,6 +363,42 @@ bool RtspSession::parseAnswer(const uint8_t* data, size_t size, size_t* used)
     *used = total;
     m_lastData = ioNowMs();
     onAnswer(answer);
+    return true;
+}
+
+// A camera may ask its client something on the connection it plays on. The
+// request is skipped whole, body and all, since a '$' in its body would read
+// as a packet; it is answered, as a server that waits for the answer may
+// otherwise end the session.
+bool RtspSession::parseRequest(const uint8_t* data, size_t size, size_t* used)
+{
+    const char* text = reinterpret_cast<const char*>(data);
+    const int headEnd = this->headEnd(data, size);
+    if (headEnd < 0)
+        return false;
+    rtsp::ServerRequest request;
+    if (!rtsp::parseRequestHead(QByteArray(text, headEnd), &request)) {
+        *used = size_t(headEnd) + 4; // garbage that looked like a request
+        return true;
+    }
+    const size_t total = size_t(headEnd) + 4 + size_t(request.contentLength);
+    if (size < total)
+        return false;
+    *used = total;
+    m_lastData = ioNowMs();
+    if (request.cseq.isEmpty())
+        return true; // an answer it could not match
+    QByteArray reply = "RTSP/1.0 " + rtsp::statusFor(request) + "\r\nCSeq: " + request.cseq
+                       + "\r\nUser-Agent: Halvern\r\n";
+    if (!m_session.isEmpty())
+        reply += "Session: " + m_session + "\r\n";
+    reply += "\r\n";
+    if (m_out.size() + reply.size() > kOutputLimit) {
+        end(SvcErr::IO_FAILED, QStringLiteral("the server reads nothing"));
+        return false;
+    }
+    m_out += reply;
+    flush();
     return true;
 }
 

@@ -88,7 +88,9 @@ private:
     void wantWrite(bool want);
     void readSocket();
     void parseInput();
+    int headEnd(const uint8_t* data, size_t size);
     bool parseAnswer(const uint8_t* data, size_t size, size_t* used);
+    bool parseRequest(const uint8_t* data, size_t size, size_t* used);
     void onAnswer(const rtsp::Answer& answer);
     void onChallenge(const rtsp::Answer& answer);
     void onDescribe(const rtsp::Answer& answer);

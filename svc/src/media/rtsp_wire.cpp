@@ -100,6 +100,52 @@ bool parseAnswerHead(const QByteArray& head, Answer* answer)
     return true;
 }
 
+bool parseRequestHead(const QByteArray& head, ServerRequest* request)
+{
+    *request = ServerRequest();
+    if (head.size() > kHeadLimit || head.count('\n') > kHeaderLimit)
+        return false;
+    const QList<QByteArray> lines = headLines(head);
+    const QList<QByteArray> parts = lines.value(0).split(' ');
+    if (parts.size() != 3 || !parts.at(2).startsWith("RTSP/1."))
+        return false;
+    for (char c : parts.at(0))
+        if (!((c >= 'A' && c <= 'Z') || c == '_'))
+            return false;
+    request->method = parts.at(0);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        const int colon = line.indexOf(':');
+        if (line.isEmpty())
+            continue;
+        if (colon <= 0 || !printableHeaderText(line))
+            return false;
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        bool ok = false;
+        if (name == "cseq") {
+            value.toUInt(&ok);
+            if (ok)
+                request->cseq = value;
+        } else if (name == "content-length") {
+            const int length = value.toInt(&ok);
+            if (!ok || length < 0 || length > kBodyLimit)
+                return false;
+            request->contentLength = length;
+        }
+    }
+    return true;
+}
+
+QByteArray statusFor(const ServerRequest& request)
+{
+    const bool ping = request.method == "OPTIONS" || request.method == "GET_PARAMETER"
+                      || request.method == "SET_PARAMETER";
+    if (!ping)
+        return "501 Not Implemented";
+    return request.contentLength == 0 ? "200 OK" : "451 Parameter Not Understood";
+}
+
 QVector<Challenge> challengesOf(const Answer& answer)
 {
     QVector<Challenge> challenges;

@@ -46,6 +46,21 @@ QList<QByteArray> headLines(const QByteArray& head);
 // oversized Content-Length).
 bool parseAnswerHead(const QByteArray& head, Answer* answer);
 
+// A request a server sends its client on the session's connection: a
+// keep-alive GET_PARAMETER or OPTIONS, a SET_PARAMETER, an ANNOUNCE.
+struct ServerRequest
+{
+    QByteArray method;
+    QByteArray cseq; // digits, as sent; empty without one
+    int contentLength = 0;
+};
+// Reads head (request line and headers, without the blank line). False when
+// it is not a request or breaks a bound.
+bool parseRequestHead(const QByteArray& head, ServerRequest* request);
+// The status a client that acts on none of a server's requests answers it
+// with: a ping is taken, what asks more is not understood.
+QByteArray statusFor(const ServerRequest& request);
+
 using Challenge = AuthChallenge;
 // Every challenge of the answer, header by header, as offered.
 QVector<Challenge> challengesOf(const Answer& answer);
