@@ -333,8 +333,7 @@ private slots:
             QVERIFY(!head.contains("Cam-Pw-1"));
             // Each request carries the whole envelope: a camera that reads
             // its account there answers an empty one with a fault.
-            QVERIFY2(head.isEmpty() || !head.toLower().contains("content-length: 0\r"),
-                     head.constData());
+            QVERIFY2(!(head.toLower() + "\r").contains("content-length: 0\r"), head.constData());
         }
     }
 
