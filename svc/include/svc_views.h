@@ -53,8 +53,9 @@ public:
     int CustomLayoutGetElement(QList<CCustomLayout>& layouts) const;
     // Stores every record of the list (by id). 2 = an id outside 22-29, rows
     // or columns outside 1-8 in a record in use, a cell list of the wrong
-    // size, or a windowCount that does not match the cells; nothing is
-    // stored then.
+    // size, a merged group whose cells do not fill a rectangle of their own
+    // (its window would lie over others), or a windowCount that does not
+    // match the cells; nothing is stored then.
     int CustomLayoutSetElement(QList<CCustomLayout>& layouts);
     // 8 = no such id or a free record.
     int CustomLayoutGetById(unsigned int id, CCustomLayout& layout) const;

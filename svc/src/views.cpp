@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRect>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -155,6 +156,30 @@ bool viewValid(const CViewBean& view)
         return false;
     for (const auto& entry : view.resources) {
         if (entry.first < 0 || entry.first >= kMaxWindows)
+            return false;
+    }
+    return true;
+}
+
+// Whether every merged group of a record fills a rectangle of its own: the
+// windows are walked from each group's top-left cell, so a group of any other
+// shape, or one value in two places, gives windows that lie over others and
+// over single cells, which the screens then draw one on top of another.
+bool cellsTileTheGrid(const CCustomLayout& l)
+{
+    std::map<int, std::pair<QRect, int>> groups; // value: its span and cell count
+    for (int i = 0; i < l.cells.size(); ++i) {
+        const int v = l.cells.at(i);
+        if (v == -1)
+            continue;
+        const QRect cell(i % l.cols, i / l.cols, 1, 1);
+        auto& group = groups[v];
+        group.first = group.first.united(cell);
+        ++group.second;
+    }
+    for (const auto& g : groups) {
+        const QRect& span = g.second.first;
+        if (span.width() * span.height() != g.second.second)
             return false;
     }
     return true;
@@ -496,7 +521,8 @@ int SvcViews::CustomLayoutSetElement(QList<CCustomLayout>& layouts)
             continue; // a free record keeps whatever cells it holds
         if (l.rows < 1 || l.rows > 8 || l.cols < 1 || l.cols > 8
             || l.cells.size() != l.rows * l.cols
-            || CCommonUtil::CountLayoutWindows(l.rows, l.cols, l.cells) != int(l.windowCount))
+            || CCommonUtil::CountLayoutWindows(l.rows, l.cols, l.cells) != int(l.windowCount)
+            || !cellsTileTheGrid(l))
             return err(SvcErr::INVALID_PARAM);
     }
     return svc::core().store().write([&](sqlite3* db) -> int {

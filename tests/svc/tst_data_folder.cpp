@@ -426,6 +426,31 @@ private slots:
         QVERIFY(s.value("Discovery/PasswordHash").toString().startsWith("$argon2id$"));
     }
 
+    void quoteLeftOpenKeepsTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("on the last line") << QByteArray("[Site]\nCameras=1\nName=\"Main gate\n");
+        QTest::newRow("before the operator's Discovery group")
+            << QByteArray("[Site]\nName=\"Main gate\nCameras=1\n\n[Discovery]\nCameras=2\n");
+    }
+
+    // Regression: a quote the operator left open took in the discovery
+    // settings the start added, password hash and all, as part of its value;
+    // every start then added them again.
+    void quoteLeftOpenKeepsTheFile()
+    {
+        QFETCH(QByteArray, text);
+        const QString ini = path("simulator.ini");
+        writeFile(ini, text);
+        for (int start = 0; start < 2; ++start) {
+            QCOMPARE(lib()->StartupService(), 0);
+            QCOMPARE(readAll(ini), text);
+            restart();
+        }
+        QVERIFY2(log().contains("leaves the quoted value of Site/Name open to its end"),
+                 log().right(2000).constData());
+    }
+
     // Regression: a password hash whose passes were damaged into thousands of
     // millions held the cloud login for hours.
     void damagedPasswordHashIsRefusedAtOnce()

@@ -62,6 +62,8 @@ private slots:
     void customLayoutWindows_data();
     void customLayoutWindows();
     void badCustomLayoutsChangeNothing();
+    void customLayoutWindowsTileTheGrid_data();
+    void customLayoutWindowsTileTheGrid();
     void layoutIconDrawsEachWindow();
     void linkCheckFollowsTheRegistrationCode();
     void screenStateIsRemembered();
@@ -282,6 +284,47 @@ void ViewsTest::badCustomLayoutsChangeNothing()
     QCOMPARE(lib()->CustomLayoutGetById(22, got), 0);
     QCOMPARE(got.windowCount, 2u);
     QCOMPARE(lib()->CustomLayoutGetById(25, got), SvcErr::NOT_FOUND);
+}
+
+void ViewsTest::customLayoutWindowsTileTheGrid_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("side by side") << 2 << 2 << QList<int>{1, 2, 1, 2} << 2 << true;
+    QTest::newRow("one above the other") << 2 << 2 << QList<int>{1, 1, 2, 2} << 2 << true;
+    QTest::newRow("a block beside single cells")
+        << 3 << 3 << QList<int>{0, 0, -1, 0, 0, -1, -1, -1, -1} << 6 << true;
+    QTest::newRow("one window over the grid") << 2 << 2 << QList<int>{5, 5, 5, 5} << 1 << true;
+    // Each of these makes the same count of windows as cells are walked,
+    // one of them over another.
+    QTest::newRow("an L over a cell") << 2 << 2 << QList<int>{1, 1, 1, 2} << 2 << false;
+    QTest::newRow("a block inside an L")
+        << 3 << 3 << QList<int>{0, 0, 0, 0, 1, 1, 0, 1, 1} << 2 << false;
+    QTest::newRow("a ring around a cell")
+        << 3 << 3 << QList<int>{0, 0, 0, 0, -1, 0, 0, 0, 0} << 3 << false;
+    QTest::newRow("one group in two places") << 1 << 3 << QList<int>{0, -1, 0} << 3 << false;
+    QTest::newRow("nine rows") << 9 << 1 << QVector<int>(9, -1).toList() << 9 << false;
+    QTest::newRow("a cell past the grid") << 2 << 2 << QList<int>{-1, -1, -1, -1, -1} << 4 << false;
+}
+
+void ViewsTest::customLayoutWindowsTileTheGrid()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QList<int>, cells);
+    QFETCH(int, windows);
+    QFETCH(bool, stored);
+    QList<CCustomLayout> before{layout(27, 1, 2, 2, {-1, -1})};
+    QCOMPARE(lib()->CustomLayoutSetElement(before), 0);
+    QList<CCustomLayout> list{layout(27, rows, cols, unsigned(windows), cells)};
+    QCOMPARE(lib()->CustomLayoutSetElement(list), stored ? 0 : int(SvcErr::INVALID_PARAM));
+    CCustomLayout got;
+    QCOMPARE(lib()->CustomLayoutGetById(27, got), 0);
+    QCOMPARE(got.cells, stored ? cells : (QList<int>{-1, -1}));
+    QCOMPARE(got.windowCount, stored ? unsigned(windows) : 2u);
 }
 
 void ViewsTest::layoutIconDrawsEachWindow()

@@ -327,6 +327,30 @@ bool isGroupHeader(const QByteArray& line, const char* group)
     return line.trimmed() == QByteArray("[") + group + "]";
 }
 
+// Whether QSettings reads what was added to text as its own: a quote the
+// operator's file leaves open runs to the file's end, over every line after
+// it. takenBy: the key whose value took the addition in, when one did.
+bool readsAddition(const QString& path, const QByteArray& text, bool withHash, QString& takenBy)
+{
+    QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
+    if (!scratch.open() || scratch.write(text) != text.size() || !scratch.flush())
+        return true; // not to be checked: added as before
+    QSettings s(scratch.fileName(), QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    if (withHash ? s.contains(QStringLiteral("Discovery/PasswordHash"))
+                 : s.childGroups().contains(QStringLiteral("Discovery")))
+        return true;
+    for (const QString& key : s.allKeys()) {
+        // A quote met on the way ends the open one, so that the rest may
+        // read as a list.
+        const QString value = s.value(key).toStringList().join(QLatin1Char(','));
+        if (value.contains(QLatin1String("[Discovery]"))
+            || value.contains(QLatin1String("PasswordHash=")))
+            takenBy = key;
+    }
+    return false;
+}
+
 // Adds the Discovery group (or its password hash) that an older or edited
 // file lacks, keeping every line of the file as it was. groupThere: QSettings
 // reads a Discovery group in the file, whose header may be written in a way
@@ -340,6 +364,7 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword,
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     int header = -1;
+    bool withHash = false;
     for (int i = 0; i < lines.size() && header < 0; ++i)
         if (isGroupHeader(lines[i], "Discovery"))
             header = i;
@@ -348,6 +373,8 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword,
             path, [&](QSettings& s) { writeDiscoveryDefaults(s, firstRunPassword); });
         if (group.isEmpty())
             return;
+        for (const QByteArray& line : group)
+            withHash = withHash || line.startsWith("PasswordHash=");
         lines << QByteArray() << group;
     } else {
         std::string user;
@@ -358,6 +385,7 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword,
         });
         if (hash.size() != 2) // the header and the key
             return;
+        withHash = true;
         // A group whose header is not found gets a second one with the hash
         // alone: QSettings reads both as one, and a group of defaults would
         // override the operator's own values.
@@ -366,13 +394,29 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword,
         else
             lines.insert(header + 1, hash[1]);
     }
+    const QByteArray completed = lines.join('\n') + '\n';
+    QString takenBy;
+    if (!readsAddition(path, completed, withHash, takenBy)) {
+        // The file stays as the operator wrote it: what would be added is
+        // read as part of their value, and every start would add it again.
+        const QString where =
+            takenBy.isEmpty()
+                ? QStringLiteral("is not read as written")
+                : QStringLiteral("leaves the quoted value of %1 open to its end").arg(takenBy);
+        svcLog(4, "svc/site_settings", __LINE__,
+               QStringLiteral("Settings file %1 %2; the device discovery settings it lacks are "
+                              "not added, and discovered devices take no password, until it is "
+                              "mended")
+                   .arg(path, where));
+        return;
+    }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         svcLog(3, "svc/site_settings", __LINE__,
                QStringLiteral("Cannot add the device discovery defaults to %1").arg(path));
         return;
     }
-    out.write(lines.join('\n') + '\n');
+    out.write(completed);
     if (out.commit())
         restrictToOwner(path);
 }

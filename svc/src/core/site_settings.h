@@ -4,8 +4,9 @@
 // "simulator.ini" in the data folder. A missing file is written with the
 // defaults on first start, so an operator can see and change them; a broken
 // value falls back to its default. An operator's file is never rewritten: a
-// group it lacks is added as text, comments and order kept; one that is not a
-// regular file of sane size is neither read nor replaced.
+// group it lacks is added as text, comments and order kept, unless a quote
+// the file leaves open would take it in; one that is not a regular file of
+// sane size is neither read nor replaced.
 
 #include "core/decoder_models.h"
 
