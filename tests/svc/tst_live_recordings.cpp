@@ -11,6 +11,7 @@
 #include "media/live_recording.h"
 #include "media/live_stream.h"
 #include "media/packet_writer.h"
+#include "media/video_copy.h"
 #include "media/video_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -227,17 +228,20 @@ struct Recording
     AVCodecParameters* par = nullptr;
     QString path;
     svc::media::Container container = svc::media::Container::FragmentedMp4;
-    // What it made: the first code a write gave, and close()'s.
+    QString copyPath; // where the file is copied into MP4 once it is made, if anywhere
+    // What it made: the first code a write gave, close()'s, and the copy's.
     std::atomic<int> writeRc{0};
     std::atomic<int> closeRc{0};
+    std::atomic<int> copyRc{0};
     std::atomic<bool> done{false};
 
     ~Recording() { svc::media::ffmpeg().avcodec_parameters_free(&par); }
 };
 
-// Records on a thread of its own, as a camera's stream thread does, and
-// waits for it at most guardMs: a writer that stalls fails the test at the
-// guard rather than holding it for as long as it spins.
+// Records on a thread of its own, as a camera's stream thread does (and
+// copies what it recorded, as a download does), and waits for it at most
+// guardMs: a writer that stalls fails the test at the guard rather than
+// holding it for as long as it spins.
 bool recordWithin(const std::shared_ptr<Recording>& r, int guardMs)
 {
     std::thread([r] {
@@ -259,6 +263,9 @@ bool recordWithin(const std::shared_ptr<Recording>& r, int guardMs)
         }
         ffmpeg().av_packet_free(&p);
         r->closeRc = writer.close();
+        if (!r->copyPath.isEmpty())
+            r->copyRc = svc::media::copyVideo({{r->path, 0, 10}}, svc::media::Container::Mp4,
+                                              r->copyPath);
         r->done = true;
     }).detach();
     return QTest::qWaitFor([&r] { return r->done.load(); }, guardMs);
@@ -514,7 +521,9 @@ private slots:
     // refused and no file is left. Regression: FFmpeg's MP4 header writer
     // spun for a minute and a half on a cut SPS, and the camera's stream
     // thread with it; a damaged one it left out of the header with every
-    // other set, a file reported whole that nothing opened.
+    // other set, a file reported whole that nothing opened. A transport
+    // stream keeps the camera's sets as they came, and is copied into MP4
+    // (a download) at once all the same.
     void cutParameterSetsNeitherStallNorPassForWhole_data()
     {
         QTest::addColumn<QString>("announced"); // "": none; "whole", "cut", "damaged": its SPS
@@ -534,6 +543,9 @@ private slots:
         QTest::newRow("none announced, a cut SPS before the key frame's own")
             << ""
             << "cut before whole" << fragments << true;
+        QTest::newRow("none announced, a cut SPS before the key frame's own, transport stream")
+            << ""
+            << "cut before whole" << int(svc::media::Container::Ts) << true;
         QTest::newRow("none announced, key frame's SPS cut") << ""
                                                              << "cut" << fragments << false;
         QTest::newRow("none announced, key frame's SPS damaged") << ""
@@ -571,7 +583,10 @@ private slots:
 
         auto r = std::make_shared<Recording>();
         r->container = svc::media::Container(container);
-        r->path = m_local + QStringLiteral("camera.mp4");
+        const bool ts = r->container == svc::media::Container::Ts;
+        r->path = m_local + (ts ? QStringLiteral("camera.ts") : QStringLiteral("camera.mp4"));
+        if (ts)
+            r->copyPath = m_local + QStringLiteral("copied.mp4");
         r->par = ffmpeg().avcodec_parameters_alloc();
         QVERIFY(ffmpeg().avcodec_parameters_copy(r->par, camera.par) >= 0);
         ffmpeg().av_freep(&r->par->extradata);
@@ -606,17 +621,23 @@ private slots:
         }
         QCOMPARE(r->writeRc.load(), 0);
         QCOMPARE(r->closeRc.load(), 0);
-        svc::media::VideoReader reader;
-        QCOMPARE(reader.open(r->path), 0);
-        int pictures = 0;
-        double at = 0;
-        while (reader.decode(at))
-            ++pictures;
-        // All of them; a plain MP4's edit list ends where its last picture
-        // begins (a matter of its own).
-        QCOMPARE(packetOrderOf(r->path).packets, 30);
-        QVERIFY2(pictures >= (r->container == svc::media::Container::Mp4 ? 29 : 30),
-                 qPrintable(QString::number(pictures)));
+        QCOMPARE(r->copyRc.load(), 0);
+        for (const QString& path : {r->path, r->copyPath}) {
+            if (path.isEmpty())
+                continue;
+            svc::media::VideoReader reader;
+            QCOMPARE(reader.open(path), 0);
+            int pictures = 0;
+            double at = 0;
+            while (reader.decode(at))
+                ++pictures;
+            // All of them; a plain MP4's edit list ends where its last picture
+            // begins (a matter of its own).
+            QCOMPARE(packetOrderOf(path).packets, 30);
+            const bool plainMp4 = path == r->path && r->container == svc::media::Container::Mp4;
+            QVERIFY2(pictures >= (plainMp4 ? 29 : 30),
+                     qPrintable(path + QLatin1Char(' ') + QString::number(pictures)));
+        }
         // A cut set in a picture is the camera's own, kept as it came: FFmpeg
         // says so as it decodes it.
         if (keyFrame == QLatin1String("whole")) {

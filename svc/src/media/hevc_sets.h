@@ -9,6 +9,8 @@
 // write a box without any set (a file nothing opens). The check reads the
 // same fields the same way, every one within the set.
 
+#include <QByteArray>
+
 #include <cstdint>
 
 namespace svc {
@@ -20,6 +22,12 @@ namespace media {
 // what follows. The VUI and what comes after it are not read: encoders in
 // the field write them oddly, and nothing there stalls the header's writer.
 bool hevcSpsReadsWhole(const uint8_t* unit, int size);
+
+// An H.265 stream's parameter sets in Annex B form (its extradata, as a
+// file's demuxer found them in its first key frame) without the SPS that do
+// not read whole, each unit after a four-byte start code; spsKept gets the
+// number of SPS kept.
+QByteArray hevcSetsReadingWhole(const uint8_t* p, int size, int* spsKept);
 
 } // namespace media
 } // namespace svc
