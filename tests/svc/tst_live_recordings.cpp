@@ -11,6 +11,7 @@
 #include "media/live_recording.h"
 #include "media/live_stream.h"
 #include "media/packet_writer.h"
+#include "media/video_copy.h"
 #include "media/video_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -24,8 +25,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace HalvernTest;
@@ -109,7 +113,8 @@ QStringList filesIn(const QString& folder, const QString& suffix)
     return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
 }
 
-// A camera's pictures as its RTP brings them: H.264 with two B-frames
+// A camera's pictures as its RTP brings them: H.264 (or H.265, encoder
+// "libx265", its parameter sets in each key frame) with two B-frames
 // between the others, at 25 a second, in the order sent, each with its
 // presentation time (1/90000) and no decoding time. Those after the first
 // come pauseMs later than their encoder made them: a camera whose encoder
@@ -120,10 +125,10 @@ struct CameraPackets
     AVCodecParameters* par = nullptr;
     QSize size{320, 180};
 
-    CameraPackets(int count, int pauseMs)
+    CameraPackets(int count, int pauseMs, const char* encoder = "libx264")
     {
         using svc::media::ffmpeg;
-        const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name("libx264");
+        const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name(encoder);
         AVCodecContext* enc = codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr;
         if (!enc)
             return;
@@ -137,6 +142,7 @@ struct CameraPackets
         enc->thread_count = 1;
         ffmpeg().av_opt_set(enc->priv_data, "preset", "veryfast", 0);
         ffmpeg().av_opt_set(enc->priv_data, "x264-params", "b-adapt=0:log=-1", 0);
+        ffmpeg().av_opt_set(enc->priv_data, "x265-params", "b-adapt=0:log-level=error", 0);
         AVFrame* frame = ffmpeg().av_frame_alloc();
         AVPacket* packet = ffmpeg().av_packet_alloc();
         bool ok = ffmpeg().avcodec_open2(enc, codec, nullptr) >= 0;
@@ -184,6 +190,86 @@ struct CameraPackets
     CameraPackets(const CameraPackets&) = delete;
     CameraPackets& operator=(const CameraPackets&) = delete;
 };
+
+// The NAL units of an Annex B byte stream, without their start codes.
+QList<QByteArray> unitsOf(const QByteArray& annexB)
+{
+    QList<QByteArray> units;
+    const QByteArray startCode("\0\0\1", 3);
+    for (int at = annexB.indexOf(startCode); at >= 0;) {
+        const int next = annexB.indexOf(startCode, at + 3);
+        QByteArray unit = annexB.mid(at + 3, next < 0 ? -1 : next - at - 3);
+        while (unit.endsWith('\0')) // the zero of the next four-byte start code
+            unit.chop(1);
+        if (!unit.isEmpty())
+            units.append(unit);
+        at = next;
+    }
+    return units;
+}
+
+int hevcTypeOf(const QByteArray& unit)
+{
+    return unit.isEmpty() ? -1 : (quint8(unit[0]) >> 1) & 0x3f;
+}
+
+// An H.265 SPS cut short, as a camera sent one: its fields run past its end
+// before its reference picture sets are read.
+const QByteArray kCutSps = QByteArray::fromHex(
+    "42010101600000030090000003000003001ea02083165900000300200000030281e244c9");
+
+// Packets to record, and how: all the recording's thread works on, which it
+// holds (a stalled one outlives the test).
+struct Recording
+{
+    std::vector<QByteArray> data; // Annex B
+    std::vector<qint64> pts;      // 1/90000
+    std::vector<bool> key;
+    AVCodecParameters* par = nullptr;
+    QString path;
+    svc::media::Container container = svc::media::Container::FragmentedMp4;
+    QString copyPath; // where the file is copied into MP4 once it is made, if anywhere
+    // What it made: the first code a write gave, close()'s, and the copy's.
+    std::atomic<int> writeRc{0};
+    std::atomic<int> closeRc{0};
+    std::atomic<int> copyRc{0};
+    std::atomic<bool> done{false};
+
+    ~Recording() { svc::media::ffmpeg().avcodec_parameters_free(&par); }
+};
+
+// Records on a thread of its own, as a camera's stream thread does (and
+// copies what it recorded, as a download does), and waits for it at most
+// guardMs: a writer that stalls fails the test at the guard rather than
+// holding it for as long as it spins.
+bool recordWithin(const std::shared_ptr<Recording>& r, int guardMs)
+{
+    std::thread([r] {
+        using svc::media::ffmpeg;
+        svc::media::PacketWriter writer;
+        writer.open(r->path, r->container);
+        AVPacket* p = ffmpeg().av_packet_alloc();
+        for (size_t i = 0; p && i < r->data.size(); ++i) {
+            if (ffmpeg().av_new_packet(p, r->data[i].size()) < 0)
+                break;
+            std::memcpy(p->data, r->data[i].constData(), size_t(r->data[i].size()));
+            p->pts = r->pts[i];
+            p->dts = AV_NOPTS_VALUE;
+            p->flags = r->key[i] ? AV_PKT_FLAG_KEY : 0;
+            const int rc = writer.write(p, r->par, 320, 180, 1, 90000);
+            ffmpeg().av_packet_unref(p);
+            if (rc != 0 && r->writeRc == 0)
+                r->writeRc = rc;
+        }
+        ffmpeg().av_packet_free(&p);
+        r->closeRc = writer.close();
+        if (!r->copyPath.isEmpty())
+            r->copyRc = svc::media::copyVideo({{r->path, 0, 10}}, svc::media::Container::Mp4,
+                                              r->copyPath);
+        r->done = true;
+    }).detach();
+    return QTest::qWaitFor([&r] { return r->done.load(); }, guardMs);
+}
 
 } // namespace
 
@@ -427,6 +513,137 @@ private slots:
         QVERIFY2(order.reordered > order.packets / 3, qPrintable(QString::number(order.reordered)));
         const QString complaints = decodeComplaints(path);
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
+    }
+
+    // A camera whose H.265 parameter sets are cut short or damaged, in its
+    // SDP or in its first key frame, is recorded at once from the sets that
+    // read whole, and the file plays; with none whole, the recording is
+    // refused and no file is left. Regression: FFmpeg's MP4 header writer
+    // spun for a minute and a half on a cut SPS, and the camera's stream
+    // thread with it; a damaged one it left out of the header with every
+    // other set, a file reported whole that nothing opened. A transport
+    // stream keeps the camera's sets as they came, and is copied into MP4
+    // (a download) at once all the same.
+    void cutParameterSetsNeitherStallNorPassForWhole_data()
+    {
+        QTest::addColumn<QString>("announced"); // "": none; "whole", "cut", "damaged": its SPS
+        QTest::addColumn<QString>("keyFrame");  // "cut before whole": a cut SPS, then its own
+        QTest::addColumn<int>("container");
+        QTest::addColumn<bool>("whole");
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int fragments = int(svc::media::Container::FragmentedMp4);
+        QTest::newRow("SDP's SPS cut, MP4 in fragments") << "cut"
+                                                         << "whole" << fragments << true;
+        QTest::newRow("SDP's SPS cut, MP4") << "cut"
+                                            << "whole" << mp4 << true;
+        QTest::newRow("SDP's SPS damaged, MP4 in fragments") << "damaged"
+                                                             << "whole" << fragments << true;
+        QTest::newRow("SDP's sets whole, MP4") << "whole"
+                                               << "whole" << mp4 << true;
+        QTest::newRow("none announced, a cut SPS before the key frame's own")
+            << ""
+            << "cut before whole" << fragments << true;
+        QTest::newRow("none announced, a cut SPS before the key frame's own, transport stream")
+            << ""
+            << "cut before whole" << int(svc::media::Container::Ts) << true;
+        QTest::newRow("none announced, key frame's SPS cut") << ""
+                                                             << "cut" << fragments << false;
+        QTest::newRow("none announced, key frame's SPS damaged") << ""
+                                                                 << "damaged" << mp4 << false;
+    }
+
+    void cutParameterSetsNeitherStallNorPassForWhole()
+    {
+        QFETCH(QString, announced);
+        QFETCH(QString, keyFrame);
+        QFETCH(int, container);
+        QFETCH(bool, whole);
+        using svc::media::ffmpeg;
+        const CameraPackets camera(30, 0, "libx265");
+        QVERIFY(camera.par);
+        QCOMPARE(int(camera.packets.size()), 30);
+        const AVPacket* first = camera.packets.front();
+        QVERIFY(first->flags & AV_PKT_FLAG_KEY);
+        const QList<QByteArray> units = unitsOf(
+            QByteArray(reinterpret_cast<const char*>(first->data), first->size));
+        QByteArray sets[3]; // the encoder's VPS, SPS and PPS
+        for (const QByteArray& u : units)
+            if (hevcTypeOf(u) >= 32 && hevcTypeOf(u) <= 34 && sets[hevcTypeOf(u) - 32].isEmpty())
+                sets[hevcTypeOf(u) - 32] = u;
+        QVERIFY(!sets[0].isEmpty() && !sets[1].isEmpty() && !sets[2].isEmpty());
+        const QByteArray startCode("\0\0\0\1", 4);
+        const auto spsOf = [&](const QString& kind) {
+            QByteArray sps = sets[1];
+            if (kind == QLatin1String("damaged"))
+                sps[2] = char(sps[2] | 0x0e); // seven sub-layers, one more than there can be
+            return kind == QLatin1String("cut")                ? kCutSps
+                   : kind == QLatin1String("cut before whole") ? kCutSps + startCode + sps
+                                                               : sps;
+        };
+
+        auto r = std::make_shared<Recording>();
+        r->container = svc::media::Container(container);
+        const bool ts = r->container == svc::media::Container::Ts;
+        r->path = m_local + (ts ? QStringLiteral("camera.ts") : QStringLiteral("camera.mp4"));
+        if (ts)
+            r->copyPath = m_local + QStringLiteral("copied.mp4");
+        r->par = ffmpeg().avcodec_parameters_alloc();
+        QVERIFY(ffmpeg().avcodec_parameters_copy(r->par, camera.par) >= 0);
+        ffmpeg().av_freep(&r->par->extradata);
+        r->par->extradata_size = 0;
+        if (!announced.isEmpty()) {
+            const QByteArray sdp = startCode + sets[0] + startCode + spsOf(announced) + startCode
+                                   + sets[2];
+            r->par->extradata = static_cast<uint8_t*>(
+                ffmpeg().av_malloc(size_t(sdp.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+            std::memset(r->par->extradata, 0, size_t(sdp.size()) + AV_INPUT_BUFFER_PADDING_SIZE);
+            std::memcpy(r->par->extradata, sdp.constData(), size_t(sdp.size()));
+            r->par->extradata_size = sdp.size();
+        }
+        for (const AVPacket* p : camera.packets) {
+            QByteArray data(reinterpret_cast<const char*>(p->data), p->size);
+            if (p == first && keyFrame != QLatin1String("whole")) {
+                data.clear();
+                for (const QByteArray& u : units)
+                    data += startCode + (hevcTypeOf(u) == 33 ? spsOf(keyFrame) : u);
+            }
+            r->data.push_back(data);
+            r->pts.push_back(p->pts);
+            r->key.push_back((p->flags & AV_PKT_FLAG_KEY) != 0);
+        }
+
+        // A recording of 30 pictures takes well under a second.
+        QVERIFY2(recordWithin(r, 30000), "the recording stalled");
+        if (!whole) {
+            QVERIFY2(r->writeRc != 0 || r->closeRc != 0, "reported whole");
+            QVERIFY(!QFile::exists(r->path));
+            return;
+        }
+        QCOMPARE(r->writeRc.load(), 0);
+        QCOMPARE(r->closeRc.load(), 0);
+        QCOMPARE(r->copyRc.load(), 0);
+        for (const QString& path : {r->path, r->copyPath}) {
+            if (path.isEmpty())
+                continue;
+            svc::media::VideoReader reader;
+            QCOMPARE(reader.open(path), 0);
+            int pictures = 0;
+            double at = 0;
+            while (reader.decode(at))
+                ++pictures;
+            // All of them; a plain MP4's edit list ends where its last picture
+            // begins (a matter of its own).
+            QCOMPARE(packetOrderOf(path).packets, 30);
+            const bool plainMp4 = path == r->path && r->container == svc::media::Container::Mp4;
+            QVERIFY2(pictures >= (plainMp4 ? 29 : 30),
+                     qPrintable(path + QLatin1Char(' ') + QString::number(pictures)));
+        }
+        // A cut set in a picture is the camera's own, kept as it came: FFmpeg
+        // says so as it decodes it.
+        if (keyFrame == QLatin1String("whole")) {
+            const QString complaints = decodeComplaints(r->path);
+            QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
+        }
     }
 
     // What nothing shows is not decoded. A pane hidden while it records

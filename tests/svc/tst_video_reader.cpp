@@ -8,6 +8,7 @@
 #include "media/ffmpeg_lib.h"
 #include "media/picture_assembly.h"
 #include "media/video_file.h"
+#include "svc_errors.h"
 #include "test_env.h"
 
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -171,6 +173,8 @@ private slots:
     void pushedPicturesConvertedWhileDecoded_data();
     void pushedPicturesConvertedWhileDecoded();
     void anIndexedFileReadsAsItsFragments();
+    void aSeekPastEveryEndDecodesTheLastSecondAlone_data();
+    void aSeekPastEveryEndDecodesTheLastSecondAlone();
     void aPacketPoolKeepsWhatItsStreamHoldsLately();
     void aRecordingPlaysWhateverSetsItsCameraAnnounced_data();
     void aRecordingPlaysWhateverSetsItsCameraAnnounced();
@@ -727,6 +731,47 @@ void VideoReaderTest::anIndexedFileReadsAsItsFragments()
     QVERIFY(same(100)); // on to the end of both: 3.0 to 3.9
     QCOMPARE(pictures, before + 10);
     QVERIFY(!whole.decode(at));
+}
+
+void VideoReaderTest::aSeekPastEveryEndDecodesTheLastSecondAlone_data()
+{
+    QTest::addColumn<int>("container");
+    QTest::addColumn<double>("sec");
+    QTest::newRow("MP4, a time past its clock") << int(Container::Mp4) << 1e15;
+    QTest::newRow("MP4 in fragments, forever")
+        << int(Container::FragmentedMp4) << std::numeric_limits<double>::infinity();
+    QTest::newRow("transport stream, a time past its clock") << int(Container::Ts) << 1e300;
+}
+
+// A seek to a time after a file's end (one past what the stream's clock can
+// hold, even) lands on its last key frame, and nothing is given after it.
+// Regression: the time was converted to the clock's integer beyond its
+// range, came out as the earliest time there is, and the whole file was
+// decoded to find nothing after the seek.
+void VideoReaderTest::aSeekPastEveryEndDecodesTheLastSecondAlone()
+{
+    QFETCH(int, container);
+    QFETCH(double, sec);
+    const auto kind = Container(container);
+    const QString path = writeVideoReaderFixture(kind == Container::Ts ? QStringLiteral("past.ts")
+                                                                       : QStringLiteral("past.mp4"),
+                                                 40, QSize(334, 190), kind);
+    QVERIFY(!path.isEmpty());
+    VideoReader reader;
+    QCOMPARE(reader.open(path), 0);
+    const qint64 before = reader.picturesDecoded();
+    QCOMPARE(reader.seek(sec), 0);
+    double at = 0;
+    QVERIFY(!reader.decode(at));
+    // A key frame a second, ten pictures a second.
+    QVERIFY2(reader.picturesDecoded() - before <= 10,
+             qPrintable(QString::number(reader.picturesDecoded() - before)));
+    // Sought back, it plays on from there.
+    QCOMPARE(reader.seek(3.0), 0);
+    QVERIFY(reader.decode(at));
+    QVERIFY2(at >= 3.0 - 1e-6, qPrintable(QString::number(at)));
+    // No time at all is refused.
+    QCOMPARE(reader.seek(std::numeric_limits<double>::quiet_NaN()), int(SvcErr::INVALID_PARAM));
 }
 
 // A stream whose decoding fell behind for a moment (many panes starting on

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "media/av_io.h"
+#include "media/hevc_sets.h"
 #include "media/sound_to_aac.h"
 #include "svc_errors.h"
 
@@ -19,10 +20,20 @@ using namespace av_io;
 
 namespace {
 
+// Whether a header may be made of the set: an H.265 SPS that does not read
+// whole stalls the muxer or leaves its header without any set
+// (hevc_sets.h); the other sets it takes as they come.
+bool setUsable(const uint8_t* unit, int size, AVCodecID codec, int type)
+{
+    return codec != AV_CODEC_ID_HEVC || type != 33 || hevcSpsReadsWhole(unit, size);
+}
+
 // The parameter sets (H.264 SPS and PPS; H.265 VPS, SPS and PPS) among
 // the units of p in Annex B form, with their start codes: what a container
-// needs in its header; kinds gets a bit for each kind found.
-QByteArray parameterSetsOf(const uint8_t* p, int size, AVCodecID codec, quint64* kinds = nullptr)
+// needs in its header; kinds gets a bit for each kind found. A set no
+// header may be made of is left out, and counted in unusable.
+QByteArray parameterSetsOf(const uint8_t* p, int size, AVCodecID codec, quint64* kinds = nullptr,
+                           int* unusable = nullptr)
 {
     QByteArray sets;
     const uint8_t* end = p + size;
@@ -42,7 +53,10 @@ QByteArray parameterSetsOf(const uint8_t* p, int size, AVCodecID codec, quint64*
             const int type = codec == AV_CODEC_ID_HEVC ? (unit[0] >> 1) & 0x3f : unit[0] & 0x1f;
             const bool set = codec == AV_CODEC_ID_HEVC ? (type >= 32 && type <= 34)
                                                        : (type == 7 || type == 8);
-            if (set) {
+            if (set && !setUsable(unit, int(unitEnd - unit), codec, type)) {
+                if (unusable)
+                    ++*unusable;
+            } else if (set) {
                 sets.append("\0\0\0\1", 4);
                 sets.append(reinterpret_cast<const char*>(unit), int(unitEnd - unit));
                 if (kinds)
@@ -63,24 +77,30 @@ quint64 setsNeeded(AVCodecID codec)
                                        : 0;
 }
 
-// Whether the stream was announced with every set its header needs. An
-// announcement in Annex B form (a camera's SDP) may lack one, which the
-// muxer then leaves out of the header altogether (an empty avcC or hvcC: a
-// file nothing opens); a configuration record is taken as it is.
-bool announcedSetsWhole(const AVCodecParameters* par)
+bool annexBOf(const AVCodecParameters* par)
 {
     const uint8_t* p = par->extradata;
     const int size = par->extradata_size;
-    if (size <= 0)
+    return size >= 3 && p[0] == 0 && p[1] == 0
+           && (p[2] == 1 || (size >= 4 && p[2] == 0 && p[3] == 1));
+}
+
+// Whether the stream was announced with every set its header needs, each
+// one a header may be made of. An announcement in Annex B form (a camera's
+// SDP) may lack one, which the muxer then leaves out of the header
+// altogether (an empty avcC or hvcC: a file nothing opens), or bring one
+// cut short; a configuration record is taken as it is.
+bool announcedSetsWhole(const AVCodecParameters* par)
+{
+    if (par->extradata_size <= 0)
         return false;
-    const bool annexB = size >= 3 && p[0] == 0 && p[1] == 0
-                        && (p[2] == 1 || (size >= 4 && p[2] == 0 && p[3] == 1));
     const quint64 needed = setsNeeded(par->codec_id);
-    if (needed == 0 || !annexB)
+    if (needed == 0 || !annexBOf(par))
         return true;
     quint64 kinds = 0;
-    parameterSetsOf(p, size, par->codec_id, &kinds);
-    return (kinds & needed) == needed;
+    int unusable = 0;
+    parameterSetsOf(par->extradata, par->extradata_size, par->codec_id, &kinds, &unusable);
+    return (kinds & needed) == needed && unusable == 0;
 }
 
 } // namespace
@@ -203,6 +223,7 @@ struct PacketWriter::Impl
 
     int start();
     int addVideoStream();
+    int takeSetsOfKeyFrame();
     int addSoundStream();
     int writeVideo(const AVPacket* packet);
     int writeSound(const AVPacket* packet);
@@ -222,27 +243,54 @@ int PacketWriter::Impl::addVideoStream()
     }
     stream->codecpar->video_delay = depth;
     if (!announcedSetsWhole(stream->codecpar)) {
-        const AVPacket* key = waiting.front().packet.get();
-        const AVCodecID codec = videoPar->codec_id;
-        quint64 kinds = 0;
-        const QByteArray sets = parameterSetsOf(key->data, key->size, codec, &kinds);
-        // The key frame's sets in place of an announcement that lacks one,
-        // where they are all there; in place of none, whatever they are.
-        const bool whole = (kinds & setsNeeded(codec)) == setsNeeded(codec);
-        if (!sets.isEmpty() && (whole || stream->codecpar->extradata_size <= 0)) {
-            ffmpeg().av_freep(&stream->codecpar->extradata);
-            stream->codecpar->extradata_size = 0;
-            auto* data = static_cast<uint8_t*>(
-                ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
-            if (!data)
-                return SvcErr::FAILED;
-            std::memcpy(data, sets.constData(), size_t(sets.size()));
-            std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
-            stream->codecpar->extradata = data;
-            stream->codecpar->extradata_size = sets.size();
-        }
+        const int rc = takeSetsOfKeyFrame();
+        if (rc != SvcErr::OK)
+            return rc;
     }
     stream->time_base = AVRational{1, 90000};
+    return SvcErr::OK;
+}
+
+// The header's sets where the announcement lacks one or brings one no header
+// may be made of: the first key frame's, where they are all there; else
+// what both bring that a header may be made of, the key frame's last (a
+// decoder takes the later of two sets of one number). An MP4 header
+// without them all is a file nothing opens, and the recording is refused;
+// a transport stream brings its sets in its pictures.
+int PacketWriter::Impl::takeSetsOfKeyFrame()
+{
+    AVCodecParameters* par = stream->codecpar;
+    const AVCodecID codec = par->codec_id;
+    const quint64 needed = setsNeeded(codec);
+    const AVPacket* key = waiting.front().packet.get();
+    quint64 kinds = 0;
+    int unusable = 0;
+    QByteArray sets = parameterSetsOf(key->data, key->size, codec, &kinds, &unusable);
+    if ((kinds & needed) != needed && annexBOf(par))
+        sets.prepend(
+            parameterSetsOf(par->extradata, par->extradata_size, codec, &kinds, &unusable));
+    if ((kinds & needed) != needed && needed != 0 && container != Container::Ts) {
+        svcLog(3, "svc/media", __LINE__,
+               QStringLiteral("The camera's stream brings no whole parameter sets to start %1 "
+                              "with (%2 cut or damaged): not recorded")
+                   .arg(path)
+                   .arg(unusable));
+        return SvcErr::NOT_SUPPORTED;
+    }
+    if (sets.isEmpty() && (unusable == 0 || par->extradata_size <= 0))
+        return SvcErr::OK; // the announcement as it came, or none
+    ffmpeg().av_freep(&par->extradata);
+    par->extradata_size = 0;
+    if (sets.isEmpty())
+        return SvcErr::OK;
+    auto* data = static_cast<uint8_t*>(
+        ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (!data)
+        return SvcErr::FAILED;
+    std::memcpy(data, sets.constData(), size_t(sets.size()));
+    std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    par->extradata = data;
+    par->extradata_size = sets.size();
     return SvcErr::OK;
 }
 
@@ -508,12 +556,16 @@ int PacketWriter::close()
     int rc = SvcErr::OK;
     if (!d->out && !d->waiting.empty() && !d->failed) {
         rc = d->start();
-        if (rc != SvcErr::OK)
+        if (rc != SvcErr::OK) {
+            // Logged where it failed; nothing of the file is left.
             d->failed = true;
+            d->out.reset();
+            QFile::remove(d->path);
+        }
     }
     d->waiting.clear();
     if (!d->out)
-        return d->failed ? int(SvcErr::IO_FAILED) : int(SvcErr::NOT_FOUND);
+        return !d->failed ? int(SvcErr::NOT_FOUND) : rc != SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
     if (d->recode && !d->failed)
         d->recode->finish([&](AVPacket* p) {
             ffmpeg().av_packet_rescale_ts(p, d->recode->encoder()->time_base,

@@ -2,12 +2,14 @@
 
 #include "base/log.h"
 #include "media/av_io.h"
+#include "media/hevc_sets.h"
 #include "svc_errors.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace svc {
@@ -166,12 +168,48 @@ private:
         return -1;
     }
 
+    // A recording keeps its camera's H.265 sets as they came, one cut short
+    // among them, perhaps: an MP4 header is made of those that read whole
+    // (hevc_sets.h), and a video without a whole SPS is not copied into one,
+    // which nothing would open. A transport stream has no header made of them.
+    int leaveOutCutSets(AVCodecParameters* par) const
+    {
+        const uint8_t* p = par->extradata;
+        const int size = par->extradata_size;
+        const bool annexB = size >= 4 && p[0] == 0 && p[1] == 0
+                            && (p[2] == 1 || (p[2] == 0 && p[3] == 1));
+        if (par->codec_id != AV_CODEC_ID_HEVC || !annexB
+            || std::strcmp(m_out->oformat->name, "mpegts") == 0)
+            return SvcErr::OK;
+        int spsKept = 0;
+        const QByteArray sets = hevcSetsReadingWhole(p, size, &spsKept);
+        if (spsKept == 0) {
+            svcLog(3, "svc/media", __LINE__,
+                   QStringLiteral("An H.265 video without a whole SPS is not copied into MP4"));
+            return SvcErr::NOT_SUPPORTED;
+        }
+        if (sets.size() == size)
+            return SvcErr::OK;
+        auto* data = static_cast<uint8_t*>(
+            ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!data)
+            return SvcErr::FAILED;
+        std::memcpy(data, sets.constData(), size_t(sets.size()));
+        std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        ffmpeg().av_freep(&par->extradata);
+        par->extradata = data;
+        par->extradata_size = sets.size();
+        return SvcErr::OK;
+    }
+
     int start(const AVFormatContext* in, int index, int soundIndex)
     {
         const AVStream* video = in->streams[index];
         m_video = ffmpeg().avformat_new_stream(m_out, nullptr);
         ffmpeg().avcodec_parameters_copy(m_video->codecpar, video->codecpar);
         m_video->codecpar->codec_tag = 0;
+        if (const int rc = leaveOutCutSets(m_video->codecpar))
+            return rc;
         m_video->time_base = AVRational{1, 90000};
         m_video->avg_frame_rate = video->avg_frame_rate;
         if (soundIndex >= 0

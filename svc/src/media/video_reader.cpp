@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -1438,6 +1439,23 @@ double VideoReader::duration() const
     return d->in->duration > 0 ? double(d->in->duration) / AV_TIME_BASE : 0;
 }
 
+namespace {
+
+// The stream's time sec from its start, within what its clock holds: a time
+// past any file's end is its end, never one converted past the clock's range.
+qint64 streamTimeAt(const AVStream* s, double sec)
+{
+    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    const double tick = av_q2d(s->time_base);
+    constexpr double kMostTicks = 4611686018427387904.0; // 2^62: room for any start after it
+    const double ticks = tick > 0 ? std::min(std::floor(std::max(0.0, sec) / tick), kMostTicks) : 0;
+    const auto t = qint64(ticks);
+    return start > std::numeric_limits<qint64>::max() - t ? std::numeric_limits<qint64>::max()
+                                                          : start + t;
+}
+
+} // namespace
+
 int VideoReader::width() const
 {
     return d->pictureSize().width();
@@ -1452,13 +1470,13 @@ int VideoReader::seek(double sec)
 {
     if (!d->dec)
         return SvcErr::FAILED;
+    if (std::isnan(sec))
+        return SvcErr::INVALID_PARAM;
     const AVStream* s = d->in->streams[d->index];
-    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
     // A transport stream is sought by its times, not by its key frames:
     // from a little before, the key frame before sec is among what follows.
     const bool byTime = d->in->iformat && std::strcmp(d->in->iformat->name, "mpegts") == 0;
-    const double from = byTime ? sec - kTransportSeekMargin : sec;
-    const qint64 ts = start + qint64(std::floor(std::max(0.0, from) / av_q2d(s->time_base)));
+    const qint64 ts = streamTimeAt(s, byTime ? sec - kTransportSeekMargin : sec);
     if (d->samples && d->samples->state == IndexedSamples::State::Indexed) {
         if (!d->samples->seek(d->in->streams[d->index], ts))
             return SvcErr::FAILED;
