@@ -28,6 +28,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -493,6 +495,153 @@ QByteArray authParam(const QByteArray& text, const QByteArray& name)
 QByteArray md5Hex(const QByteArray& text)
 {
     return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
+}
+
+// A camera of a video track (H.264, channels 0-1) and a sound track (G.711
+// A-law, channels 2-3) that sends nothing by itself: once PLAY is answered
+// the test sends each track's RTP and RTCP, inside the connection or over
+// UDP from the ports its SETUP answers name.
+class TwoTrackCamera
+{
+public:
+    explicit TwoTrackCamera(bool tcp)
+        : m_tcp(tcp)
+    {
+        for (int track = 0; track < 2; ++track)
+            for (int control = 0; control < 2; ++control) {
+                m_fd[track][control] = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+                sockaddr_in a{};
+                a.sin_family = AF_INET;
+                inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+                ::bind(m_fd[track][control], reinterpret_cast<sockaddr*>(&a), sizeof a);
+                socklen_t len = sizeof a;
+                getsockname(m_fd[track][control], reinterpret_cast<sockaddr*>(&a), &len);
+                m_port[track][control] = ntohs(a.sin_port);
+            }
+        m_server = std::make_unique<ScriptedServer>(
+            [this](const ScriptedServer::Request& r, const Send& send) { return serve(r, send); });
+    }
+    ~TwoTrackCamera()
+    {
+        m_server.reset();
+        for (auto& track : m_fd)
+            for (int fd : track)
+                ::close(fd);
+    }
+
+    QString url() const { return m_server->url(QStringLiteral("/main")); }
+    bool playing() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return bool(m_send);
+    }
+    void rtp(int track, const QByteArray& packet) { deliver(track, 0, packet); }
+    void rtcp(int track, const QByteArray& packet) { deliver(track, 1, packet); }
+
+private:
+    using Send = std::function<void(QByteArray)>;
+
+    bool serve(const ScriptedServer::Request& r, const Send& send)
+    {
+        const int track = r.url.endsWith("track2") ? 1 : 0;
+        if (r.method == "DESCRIBE") {
+            send(answer(r.cseq, "200 OK", "Content-Type: application/sdp\r\n",
+                        sdpWith("track1")
+                            + "m=audio 0 RTP/AVP 8\r\na=rtpmap:8 PCMA/8000\r\n"
+                              "a=control:track2\r\n"));
+        } else if (r.method == "SETUP" && m_tcp) {
+            const QByteArray channels = QByteArray::number(2 * track) + '-'
+                                        + QByteArray::number(2 * track + 1);
+            send(answer(r.cseq, "200 OK",
+                        "Session: 5;timeout=60\r\nTransport: RTP/AVP/TCP;interleaved=" + channels
+                            + "\r\n"));
+        } else if (r.method == "SETUP") {
+            const int at = r.text.indexOf("client_port=");
+            const int port = r.text.mid(at + 12, r.text.indexOf('-', at) - at - 12).toInt();
+            m_clientPort[track] = port;
+            send(answer(r.cseq, "200 OK",
+                        "Session: 5;timeout=60\r\nTransport: RTP/AVP;unicast;client_port="
+                            + QByteArray::number(port) + '-' + QByteArray::number(port + 1)
+                            + ";server_port=" + QByteArray::number(m_port[track][0]) + '-'
+                            + QByteArray::number(m_port[track][1]) + "\r\n"));
+        } else {
+            send(answer(r.cseq, "200 OK", "Public: DESCRIBE, SETUP, PLAY, TEARDOWN\r\n"));
+            if (r.method == "PLAY") {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_send = send;
+            }
+        }
+        return true;
+    }
+
+    void deliver(int track, int control, const QByteArray& packet)
+    {
+        if (m_tcp) {
+            Send send;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                send = m_send;
+            }
+            send(interleaved(2 * track + control, packet));
+            return;
+        }
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(quint16(m_clientPort[track] + control));
+        inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        ::sendto(m_fd[track][control], packet.constData(), size_t(packet.size()), 0,
+                 reinterpret_cast<sockaddr*>(&to), sizeof to);
+    }
+
+    const bool m_tcp;
+    int m_fd[2][2] = {{-1, -1}, {-1, -1}}; // [track][RTP, RTCP]
+    int m_port[2][2] = {};
+    std::atomic<int> m_clientPort[2] = {{0}, {0}};
+    mutable std::mutex m_mutex;
+    Send m_send; // the connection's, once PLAY is answered
+    std::unique_ptr<ScriptedServer> m_server;
+};
+
+void appendBe32(QByteArray* b, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        *b += char(v >> shift);
+}
+
+// A compound RTCP packet of one sender report: the wallclock (NTP, seconds
+// since 1900 in the upper half) at which the track's RTP clock read rtpTime.
+QByteArray senderReport(uint64_t ntp, uint32_t rtpTime)
+{
+    QByteArray b = bytes({0x80, 200, 0, 6});
+    appendBe32(&b, 0x5eed);
+    appendBe32(&b, uint32_t(ntp >> 32));
+    appendBe32(&b, uint32_t(ntp));
+    appendBe32(&b, rtpTime);
+    appendBe32(&b, 100);   // packets sent
+    appendBe32(&b, 16000); // bytes sent
+    return b;
+}
+
+// The two-track camera's clocks: its wallclock when it took its first
+// picture (a quarter second past a whole one), its video's RTP time then,
+// and its sound's RTP time when it took the sound's first packet.
+constexpr uint64_t kFirstPictureNtp = (uint64_t(3900000000u) << 32) | 0x40000000u;
+constexpr uint32_t kVideoRtpBase = 1000000;
+constexpr uint32_t kSoundRtpBase = 50000;
+
+// The camera's wallclock `seconds` after its first picture.
+uint64_t wallclockAt(double seconds)
+{
+    return kFirstPictureNtp + uint64_t(std::llround(seconds * 4294967296.0));
+}
+
+// The sound's report at `seconds` after the first picture, for a sound
+// whose first packet was taken soundLate seconds after that picture; the
+// wallclock it gives is `lie` seconds off.
+QByteArray soundReportAt(double seconds, double soundLate, double lie = 0)
+{
+    return senderReport(wallclockAt(seconds + lie),
+                        kSoundRtpBase + uint32_t(std::llround((seconds - soundLate) * 8000)));
 }
 
 } // namespace
@@ -1192,6 +1341,137 @@ private slots:
         for (const AVPacket* p : rec->packets)
             QCOMPARE(qint64(p->pts), p->stream_index == 0 ? videoPts : soundPts);
         QCOMPARE(rec->timeBases.at(0).den, 90000);
+    }
+
+    // Without RTP-Info the tracks count from their first packets; the
+    // sender reports of both tracks (each an RTP time and the camera's
+    // wallclock then) put the sound, once, where it was taken beside the
+    // pictures: a sound whose first packet was taken 400 ms after the first
+    // picture has its pts 400 ms on from the pictures' from then on, the
+    // pictures' own unmoved. Before both reports, without them, or with
+    // reports that cannot be read or believed, the tracks stay as they came.
+    // Regression: RTCP was let go of, and a camera's sound was recorded
+    // as far from its pictures as its first packet had been taken apart.
+    void soundPlacedBySenderReports_data()
+    {
+        QTest::addColumn<bool>("tcp");
+        QTest::addColumn<int>("soundLateMs"); // its first packet after the first picture
+        QTest::addColumn<bool>("reports");    // both tracks send sender reports
+        // Sent on the sound's RTCP, before its good report: what a reader
+        // that took it would place the sound 2 s off by.
+        QTest::addColumn<QByteArray>("before");
+        const QByteArray lying = soundReportAt(1.0, 0.4, 2.0);
+        QByteArray wrongVersion = lying;
+        wrongVersion[0] = char(0x40);
+        QByteArray pastTheEnd = lying;
+        pastTheEnd[3] = char(7);
+        QByteArray blockPastItsLength = lying;
+        blockPastItsLength[0] = char(0x81);
+        QTest::newRow("sender reports") << true << 400 << true << QByteArray();
+        QTest::newRow("sender reports over UDP") << false << 400 << true << QByteArray();
+        QTest::newRow("the sound taken first") << true << -300 << true << QByteArray();
+        QTest::newRow("no sender reports") << true << 400 << false << QByteArray();
+        QTest::newRow("no sender reports over UDP") << false << 400 << false << QByteArray();
+        QTest::newRow("short") << true << 400 << true << bytes({0x80, 200, 0});
+        QTest::newRow("wrong version") << true << 400 << true << wrongVersion;
+        QTest::newRow("length past the end") << true << 400 << true << pastTheEnd;
+        QTest::newRow("length short of the end")
+            << true << 400 << true << lying + bytes({0, 0, 0, 0});
+        QTest::newRow("a report block past its length")
+            << true << 400 << true << blockPastItsLength;
+        QTest::newRow("a sender report without its sender information")
+            << true << 400 << true << bytes({0x80, 200, 0, 1, 0, 0, 0x5e, 0xed});
+        QTest::newRow("led by neither report")
+            << true << 400 << true << bytes({0x80, 202, 0, 0}) + lying;
+        QTest::newRow("a wallclock an hour off")
+            << true << 400 << true << soundReportAt(1.0, 0.4, 3600);
+    }
+    void soundPlacedBySenderReports()
+    {
+        QFETCH(bool, tcp);
+        QFETCH(int, soundLateMs);
+        QFETCH(bool, reports);
+        QFETCH(QByteArray, before);
+        const double late = soundLateMs / 1000.0;
+        const qint64 shift = reports ? qint64(soundLateMs) * 8 : 0; // 8 kHz
+        TwoTrackCamera camera(tcp);
+        auto rec = std::make_shared<Recorder>();
+        std::mutex mutex;
+        std::condition_variable arrived;
+        rec->onPacket = [&](const AVPacket*) {
+            std::lock_guard<std::mutex> lock(mutex);
+            arrived.notify_all();
+        };
+        int soundSent = 0;
+        auto sendSound = [&](int count) {
+            for (int i = 0; i < count; ++i, ++soundSent)
+                camera.rtp(1, rtpPacket(uint16_t(soundSent + 1),
+                                        kSoundRtpBase + uint32_t(soundSent) * 160, false,
+                                        QByteArray(160, 'a'), 8));
+            std::unique_lock<std::mutex> lock(mutex);
+            return arrived.wait_for(lock, std::chrono::seconds(10), [&] {
+                return rec->packetCount - rec->videoPackets() >= soundSent || rec->endedCode >= 0;
+            });
+        };
+        StreamRequest request = requestFor(camera.url());
+        request.tcp = tcp;
+        auto source = svc::media::openRtspStream(request, rec);
+        QTRY_VERIFY_WITH_TIMEOUT(camera.playing() || rec->endedCode >= 0, 10000);
+        // The first second: 25 pictures, and the sound taken within it.
+        const int pictures = 25;
+        for (int k = 0; k < pictures; ++k)
+            camera.rtp(0, rtpPacket(uint16_t(k + 1), kVideoRtpBase + uint32_t(k) * 3600, true,
+                                    QByteArray("\x65\x88\x84\x21", 4)));
+        QVERIFY(sendSound(int(std::ceil((1.0 - late) * 50))));
+        if (reports)
+            camera.rtcp(0, senderReport(wallclockAt(1.0), kVideoRtpBase + 90000));
+        if (!before.isEmpty())
+            camera.rtcp(1, before);
+        QVERIFY(sendSound(5));
+        const int unplaced = soundSent; // sent before the sound's report
+        if (reports)
+            camera.rtcp(1, soundReportAt(1.0, late));
+        // Over UDP the report comes on a port of its own: the sound goes on
+        // until a packet is placed.
+        auto lastShift = [&] {
+            std::lock_guard<std::mutex> lock(rec->mutex);
+            for (auto p = rec->packets.rbegin(); p != rec->packets.rend(); ++p)
+                if ((*p)->stream_index == 1)
+                    return (*p)->pts - qint64(soundSent - 1) * 160;
+            return qint64(-1);
+        };
+        for (int i = 0; i < 50 && (i == 0 || lastShift() != shift); ++i)
+            QVERIFY(sendSound(1));
+        // Later reports, the sound's 30 ms off, move it no more.
+        if (reports) {
+            camera.rtcp(0, senderReport(wallclockAt(2.0), kVideoRtpBase + 180000));
+            camera.rtcp(1, soundReportAt(2.0, late, 0.03));
+        }
+        QVERIFY(sendSound(10));
+        QTRY_COMPARE_WITH_TIMEOUT(rec->videoPackets(), pictures, 10000);
+        source->close();
+        QCOMPARE(int(rec->endedCode), -1);
+        std::lock_guard<std::mutex> lock(rec->mutex);
+        int picture = 0;
+        int sound = 0;
+        QList<qint64> shifts; // of each sound packet from its first packet's pts
+        for (const AVPacket* p : rec->packets) {
+            if (p->stream_index == 0)
+                QCOMPARE(p->pts, qint64(picture++) * 3600);
+            else
+                shifts << p->pts - qint64(sound++) * 160;
+        }
+        QCOMPARE(picture, pictures);
+        QCOMPARE(sound, soundSent);
+        for (int i = 0; i < shifts.size(); ++i) {
+            const bool placed = i > 0 && shifts[i - 1] == shift;
+            const QByteArray where = QByteArray::number(i) + ": " + QByteArray::number(shifts[i]);
+            // Unmoved before the report; once moved, moved alike.
+            QVERIFY2(placed ? shifts[i] == shift : (shifts[i] == 0 || shifts[i] == shift),
+                     where.constData());
+            QVERIFY2(i < unplaced ? shifts[i] == 0 : !tcp || shifts[i] == shift, where.constData());
+        }
+        QCOMPARE(shifts.last(), shift);
     }
 
     // An AAC track's packets lead with their AU headers, whose field sizes

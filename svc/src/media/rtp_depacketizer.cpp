@@ -81,7 +81,8 @@ int64_t RtpDepacketizer::unwrap(uint32_t timestamp)
         m_haveTs = true;
         const int64_t fromStart = int32_t(timestamp - m_startTs);
         const bool near = fromStart >= -int64_t(m_startWithin) && fromStart <= m_startWithin;
-        m_extTs = m_haveStart && near ? fromStart : 0;
+        m_fromStart = m_haveStart && near;
+        m_extTs = m_fromStart ? fromStart : 0;
     } else {
         m_extTs += int32_t(timestamp - m_lastTs);
     }

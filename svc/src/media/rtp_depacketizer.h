@@ -44,6 +44,16 @@ public:
     // or when the first packet is more than `within` from it, they count
     // from the track's first packet. Before the first packet.
     void startAt(uint32_t timestamp, uint32_t within);
+    // Whether the units' pts count from the start given above (its first
+    // packet was near it).
+    bool countsFromStart() const { return m_fromStart; }
+    // Whether a packet has come, and with it the times below.
+    bool timed() const { return m_haveTs; }
+    // The last packet's pts (for video, the last picture's).
+    int64_t lastPts() const { return m_extTs; }
+    // The pts a unit of that RTP time has, taken as near the last packet's
+    // (within half the clock's range).
+    int64_t ptsAt(uint32_t timestamp) const { return m_extTs + int32_t(timestamp - m_lastTs); }
 
     // One RTP packet (header included) as it came off the wire.
     void push(const uint8_t* packet, size_t size, const Out& out);
@@ -77,6 +87,7 @@ private:
     bool m_haveTs = false;
     uint32_t m_lastTs = 0;
     bool m_haveStart = false;
+    bool m_fromStart = false;
     uint32_t m_startTs = 0;
     uint32_t m_startWithin = 0;
     int64_t m_extTs = 0;

@@ -340,8 +340,9 @@ QByteArray RtspSession::udpTransport(Track& t, int index)
     t.rtpPort = std::make_unique<UdpPort>(
         m_loop, done,
         [this, channel](const uint8_t* data, size_t size) { onRtp(channel, data, size); });
-    // RTCP: read and let go of, as over TCP.
-    t.rtcpPort = std::make_unique<UdpPort>(m_loop, done, [](const uint8_t*, size_t) {});
+    t.rtcpPort = std::make_unique<UdpPort>(
+        m_loop, done,
+        [this, index](const uint8_t* data, size_t size) { onRtcp(index, data, size); });
     if (!bindPortPair(*t.rtpPort, *t.rtcpPort, local)) {
         end(SvcErr::IO_FAILED, QStringLiteral("no pair of UDP ports free"));
         return QByteArray();

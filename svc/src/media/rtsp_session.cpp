@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace svc {
@@ -32,6 +33,10 @@ constexpr int kReadsAtOnce = 4;
 constexpr int kOutputLimit = 64 * 1024;
 // How long a closed stream's connection waits for the server's goodbye.
 constexpr int kLingerMs = 1000;
+// How far apart, at most, the sender reports may place the tracks' first
+// packets, and a report's RTP time be from its track's packets (seconds):
+// further, the camera's clocks are not believed.
+constexpr double kPlacedMostS = 10;
 
 thread_local const RtspSession* t_calling = nullptr;
 
@@ -405,25 +410,91 @@ bool RtspSession::parseRequest(const uint8_t* data, size_t size, size_t* used)
 void RtspSession::onRtp(int channel, const uint8_t* data, size_t size)
 {
     const int track = m_channelTrack[channel];
-    if (track < 0)
-        return; // RTCP, or a channel never set up
+    if (track < 0) {
+        // A track's RTCP is on the channel after its RTP's.
+        const int rtpOf = channel > 0 ? m_channelTrack[channel - 1] : -1;
+        if (rtpOf >= 0 && m_tracks[size_t(rtpOf)].channel == channel - 1)
+            onRtcp(rtpOf, data, size);
+        return;
+    }
     m_lastData = ioNowMs();
     if (!m_opened)
         return;
     Track& t = m_tracks[size_t(track)];
+    if (!m_placed && t.reported)
+        placeTracks(); // a report may have come before the track's first packet
     t.depacketizer->push(data, size, [this, track](const RtpDepacketizer::Unit& unit) {
         if (m_closed.load() || m_state != State::Playing)
             return;
         if (!packetFor(unit.size))
             return;
         std::memcpy(m_packet->data, unit.data, unit.size);
-        m_packet->pts = unit.pts;
+        m_packet->pts = unit.pts + m_tracks[size_t(track)].ptsShift;
         m_packet->dts = AV_NOPTS_VALUE;
         m_packet->stream_index = track;
         m_packet->flags = unit.key ? AV_PKT_FLAG_KEY : 0;
         deliver([this] { m_receiver->packet(m_packet); });
         ffmpeg().av_packet_unref(m_packet);
     });
+}
+
+void RtspSession::onRtcp(int track, const uint8_t* data, size_t size)
+{
+    rtcp::SenderReport report;
+    if (m_placed || !rtcp::senderReportIn(data, size, &report))
+        return;
+    Track& t = m_tracks[size_t(track)];
+    t.report = report;
+    t.reported = true;
+    placeTracks();
+}
+
+void RtspSession::placeTracks()
+{
+    if (m_placed || !m_opened)
+        return;
+    const Track* video = nullptr;
+    Track* sound = nullptr;
+    bool fromStart = true;
+    for (Track& t : m_tracks) {
+        if (!t.depacketizer || !t.depacketizer->timed())
+            return; // until every track's first packet
+        fromStart = fromStart && t.depacketizer->countsFromStart();
+        if (t.codecType == AVMEDIA_TYPE_VIDEO)
+            video = &t;
+        else
+            sound = &t;
+    }
+    if (!video || !sound || fromStart) {
+        m_placed = true; // one track, or the play's start placed them
+        return;
+    }
+    if (!video->reported || !sound->reported)
+        return;
+    // The seconds of the pts a track's report gives the wallclock of;
+    // false for a report far from the track's packets.
+    const auto reportedAt = [](const Track& t, double* seconds) {
+        const RtpDepacketizer& d = *t.depacketizer;
+        const int64_t pts = d.ptsAt(t.report.rtpTime);
+        *seconds = double(pts) / t.sdp.clockRate;
+        return std::fabs(double(pts - d.lastPts()) / t.sdp.clockRate) <= kPlacedMostS;
+    };
+    double videoAt = 0;
+    double soundAt = 0;
+    if (!reportedAt(*video, &videoAt) || !reportedAt(*sound, &soundAt))
+        return; // perhaps the next reports
+    // How much later than the video's pts 0 the sound's was captured.
+    const double shift = rtcp::secondsBetween(sound->report.ntp, video->report.ntp) - soundAt
+                         + videoAt;
+    if (!(std::fabs(shift) <= kPlacedMostS))
+        return;
+    sound->ptsShift = std::llround(shift * sound->sdp.clockRate);
+    m_placed = true;
+    svcLog(3, "svc/media", __LINE__,
+           QStringLiteral("RTSP stream %1: the sender reports put its sound's start %2 ms "
+                          "after its pictures'")
+               .arg(m_request.name)
+               .arg(std::llround(shift * 1000)));
 }
 
 bool RtspSession::packetFor(size_t size)

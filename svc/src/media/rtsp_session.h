@@ -1,9 +1,10 @@
 #pragma once
 
 // One RTSP stream on an I/O loop: its connection, its requests and their
-// answers, its tracks' RTP, its time-outs. Everything but closeFromOwner()
+// answers, its tracks' RTP and RTCP, its time-outs. Everything but closeFromOwner()
 // runs on the loop's thread.
 
+#include "media/rtcp_report.h"
 #include "media/rtp_depacketizer.h"
 #include "media/rtsp_io.h"
 #include "media/rtsp_udp.h"
@@ -69,6 +70,12 @@ private:
         // Over UDP: its ports.
         std::unique_ptr<UdpPort> rtpPort;
         std::unique_ptr<UdpPort> rtcpPort;
+        // Its latest sender report, until the tracks are placed by them.
+        bool reported = false;
+        rtcp::SenderReport report;
+        // Added to its units' pts: where the sender reports put it on the
+        // video's timeline.
+        int64_t ptsShift = 0;
     };
 
     struct Pending
@@ -106,6 +113,10 @@ private:
     void startTracksAt(const QList<rtsp::RtpStart>& starts);
     bool buildTracks();
     void onRtp(int channel, const uint8_t* data, size_t size);
+    void onRtcp(int track, const uint8_t* data, size_t size);
+    // Without the play's start for every track, the sound is moved once
+    // onto the video's timeline by the tracks' sender reports.
+    void placeTracks();
     // m_packet given room for a picture of size bytes (and FFmpeg's
     // padding); false when out of memory.
     bool packetFor(size_t size);
@@ -163,6 +174,7 @@ private:
     std::unique_ptr<reader_parts::PacketBuffers> m_buffers;
     bool m_opened = false;
     bool m_ended = false;
+    bool m_placed = false; // the tracks' timelines are settled
 
     std::atomic<bool> m_closed{false};
     std::mutex m_callMutex; // held through each call of the receiver

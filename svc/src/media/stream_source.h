@@ -33,7 +33,9 @@ public:
     // (an access unit in Annex B form, AV_PKT_FLAG_KEY on an IDR or IRAP
     // picture) or a sound frame, pts in its stream's time base and growing
     // across wraps of the camera's clock; dts unset, as the network carries
-    // none. The receiver refs what it keeps.
+    // none. A sound's pts may step once, when the camera's clocks first tell
+    // where it was taken beside the pictures. The receiver refs what it
+    // keeps.
     virtual void packet(const AVPacket* packet) = 0;
     // The stream ended or could not be opened: SvcErr::WRONG_PASSWORD,
     // BASIC_AUTH_REFUSED, NOT_SUPPORTED (nothing the source can read),
