@@ -769,6 +769,40 @@ private slots:
         }
     }
 
+    // A download's span is taken within what the file's clock holds: to a
+    // time past any clock, the whole file; from one before its start, from
+    // its start; to no time at all, nothing. Regression: the times were
+    // converted to the clock's integer beyond its range (undefined; here the
+    // earliest there is), and nothing of the file was copied.
+    void copySpansPastAnyClock_data()
+    {
+        QTest::addColumn<double>("fromSec");
+        QTest::addColumn<double>("toSec");
+        QTest::addColumn<int>("pictures");
+        const double huge = 1e300;
+        QTest::newRow("to a time past any clock") << 0.0 << huge << 25;
+        QTest::newRow("from before any clock to past it") << -huge << huge << 25;
+        QTest::newRow("to no time at all") << 0.0 << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+
+    void copySpansPastAnyClock()
+    {
+        QFETCH(double, fromSec);
+        QFETCH(double, toSec);
+        QFETCH(int, pictures);
+        const QString source = m_local + QStringLiteral("camera.mp4");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-f", "lavfi", "-i",
+                                    "testsrc=size=320x180:rate=25", "-t", "1", "-c:v", "libx264",
+                                    "-g", "25", "-x264-params", "log=-1", source}),
+                 0);
+        const QString copy = m_local + QStringLiteral("copy.mp4");
+        const int rc = svc::media::copyVideo({{source, fromSec, toSec}}, svc::media::Container::Mp4,
+                                             copy);
+        QCOMPARE(rc, 0);
+        QCOMPARE(std::max(0, picturesOf(copy)), pictures); // of none, no video the reader opens
+    }
+
     // What nothing shows is not decoded. A pane hidden while it records
     // (another page shown) decodes no picture, while its recording grows on
     // and a snapshot of it is still the camera's picture; shown again, it

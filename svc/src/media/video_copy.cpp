@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace svc {
@@ -85,6 +86,21 @@ struct StreamFile
     }
 };
 
+// The clock's ticks in sec (rounded down or to the nearest), within what
+// the clock holds: a time past any file's end is its end, one before its
+// start or no time at all its start, never one converted past the clock's
+// range.
+qint64 ticksOf(double sec, AVRational base, bool nearest)
+{
+    constexpr double kMostTicks = 4611686018427387904.0; // 2^62
+    const double tick = av_q2d(base);
+    if (!(tick > 0) || !(sec > 0))
+        return 0;
+    const double ticks = std::min(nearest ? std::round(sec / tick) : std::floor(sec / tick),
+                                  kMostTicks);
+    return qint64(ticks);
+}
+
 struct IoCloser
 {
     void operator()(AVIOContext* io) const
@@ -130,8 +146,8 @@ public:
             soundIndex = -1;
         m_inBase = in->streams[index]->time_base;
         m_soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base : AVRational{1, 1};
-        const qint64 from = qint64(std::floor(span.fromSec / av_q2d(m_inBase)));
-        const qint64 to = qint64(std::llround(span.toSec / av_q2d(m_inBase)));
+        const qint64 from = ticksOf(span.fromSec, m_inBase, false);
+        const qint64 to = ticksOf(span.toSec, m_inBase, true);
         if (from > 0)
             ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
         m_keyPts = AV_NOPTS_VALUE;
