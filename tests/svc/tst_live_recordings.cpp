@@ -803,6 +803,66 @@ private slots:
         QCOMPARE(std::max(0, picturesOf(copy)), pictures); // of none, no video the reader opens
     }
 
+    // A download joining recordings made before their pictures had a
+    // duration (an MP4's last one of none) takes each one whole.
+    // Regression: the next recording began on the last picture of the one
+    // before, its key frame was left out as decoded no later than that
+    // picture, and the pictures up to its next key frame broke.
+    void downloadJoinsRecordingsWithoutDurations()
+    {
+        using namespace svc::media;
+        const QString source = m_local + QStringLiteral("camera.mkv");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-f", "lavfi", "-i",
+                                    "testsrc=size=320x180:rate=25", "-t", "2", "-c:v", "libx264",
+                                    "-g", "25", "-bf", "0", "-x264-params", "log=-1", source}),
+                 0);
+        AVFormatContext* opened = nullptr;
+        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
+                                              nullptr, nullptr),
+                 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
+        const AVStream* video = in->streams[0];
+        const QString old = m_local + QStringLiteral("old.mp4");
+        AVFormatContext* made = nullptr;
+        QVERIFY(ffmpeg().avformat_alloc_output_context2(&made, nullptr, "mp4",
+                                                        QFile::encodeName(old).constData())
+                >= 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> out(
+            made, [](AVFormatContext* c) {
+                ffmpeg().avio_closep(&c->pb);
+                ffmpeg().avformat_free_context(c);
+            });
+        AVStream* kept = ffmpeg().avformat_new_stream(out.get(), nullptr);
+        QVERIFY(kept && ffmpeg().avcodec_parameters_copy(kept->codecpar, video->codecpar) >= 0);
+        kept->codecpar->codec_tag = 0;
+        kept->time_base = AVRational{1, 90000};
+        QVERIFY(ffmpeg().avio_open(&out->pb, QFile::encodeName(old).constData(), AVIO_FLAG_WRITE)
+                >= 0);
+        QCOMPARE(ffmpeg().avformat_write_header(out.get(), nullptr), 0);
+        int pictures = 0;
+        AVPacket* p = ffmpeg().av_packet_alloc();
+        while (p && ffmpeg().av_read_frame(in.get(), p) >= 0) {
+            ffmpeg().av_packet_rescale_ts(p, video->time_base, kept->time_base);
+            p->duration = 0;
+            p->pos = -1;
+            QCOMPARE(ffmpeg().av_interleaved_write_frame(out.get(), p), 0);
+            ++pictures;
+        }
+        ffmpeg().av_packet_free(&p);
+        QCOMPARE(ffmpeg().av_write_trailer(out.get()), 0);
+        out.reset();
+        QCOMPARE(pictures, 50);
+
+        const QString joined = m_local + QStringLiteral("joined.mp4");
+        QCOMPARE(copyVideo({{old, 0, 10}, {old, 0, 10}}, Container::Mp4, joined), 0);
+        QCOMPARE(packetOrderOf(joined).packets, 2 * pictures);
+        QCOMPARE(picturesOf(joined), 2 * pictures);
+        QCOMPARE(decodeComplaints(joined), QString());
+    }
+
     // What nothing shows is not decoded. A pane hidden while it records
     // (another page shown) decodes no picture, while its recording grows on
     // and a snapshot of it is still the camera's picture; shown again, it
