@@ -107,6 +107,34 @@ int soundPacketsOf(const QString& path)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').first().toInt();
 }
 
+// The frames FFmpeg's decoder gives of the file's first sound track, as a
+// player plays them (its edit list heeded).
+int soundFramesOf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("a:0"), QStringLiteral("-count_frames"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').first().toInt();
+}
+
+// The pictures the library's reader decodes of the file, as a pane plays it.
+int picturesOf(const QString& path)
+{
+    svc::media::VideoReader reader;
+    if (reader.open(path) != 0)
+        return -1;
+    int pictures = 0;
+    double at = 0;
+    while (reader.decode(at))
+        ++pictures;
+    return pictures;
+}
+
 // Files in the folder whose names end so, none of them unfinished.
 QStringList filesIn(const QString& folder, const QString& suffix)
 {
@@ -625,18 +653,8 @@ private slots:
         for (const QString& path : {r->path, r->copyPath}) {
             if (path.isEmpty())
                 continue;
-            svc::media::VideoReader reader;
-            QCOMPARE(reader.open(path), 0);
-            int pictures = 0;
-            double at = 0;
-            while (reader.decode(at))
-                ++pictures;
-            // All of them; a plain MP4's edit list ends where its last picture
-            // begins (a matter of its own).
             QCOMPARE(packetOrderOf(path).packets, 30);
-            const bool plainMp4 = path == r->path && r->container == svc::media::Container::Mp4;
-            QVERIFY2(pictures >= (plainMp4 ? 29 : 30),
-                     qPrintable(path + QLatin1Char(' ') + QString::number(pictures)));
+            QCOMPARE(picturesOf(path), 30);
         }
         // A cut set in a picture is the camera's own, kept as it came: FFmpeg
         // says so as it decodes it.
@@ -644,6 +662,205 @@ private slots:
             const QString complaints = decodeComplaints(r->path);
             QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
         }
+    }
+
+    // A camera's recording plays to its last picture and its last sound,
+    // and so does a download of it, alone or joined to the next: each picture
+    // and frame written is one the decoder gives. Regression: every packet
+    // was written without a duration; a plain MP4's edit list ended where
+    // its last picture begins, and a player dropped that picture.
+    void recordingPlaysToItsLastPicture_data()
+    {
+        QTest::addColumn<int>("bframes");
+        QTest::addColumn<int>("container");
+        const int mp4 = int(svc::media::Container::Mp4);
+        QTest::newRow("B-frames, MP4") << 2 << mp4;
+        QTest::newRow("no B-frames, MP4") << 0 << mp4;
+        QTest::newRow("B-frames, MP4 in fragments")
+            << 2 << int(svc::media::Container::FragmentedMp4);
+        QTest::newRow("B-frames, transport stream") << 2 << int(svc::media::Container::Ts);
+    }
+
+    void recordingPlaysToItsLastPicture()
+    {
+        using namespace svc::media;
+        QFETCH(int, bframes);
+        QFETCH(int, container);
+        // 30 pictures, a key frame each second, and AAC sound.
+        const QString source = m_local + QStringLiteral("camera.mkv");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v",           "error",
+                                    "-f",           "lavfi",
+                                    "-i",           "testsrc=size=320x180:rate=25",
+                                    "-f",           "lavfi",
+                                    "-i",           "sine=frequency=1000:sample_rate=16000",
+                                    "-t",           "1.2",
+                                    "-c:v",         "libx264",
+                                    "-g",           "25",
+                                    "-bf",          QString::number(bframes),
+                                    "-x264-params", "b-adapt=0:log=-1",
+                                    "-c:a",         "aac",
+                                    "-ac",          "1",
+                                    source}),
+                 0);
+        AVFormatContext* opened = nullptr;
+        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
+                                              nullptr, nullptr),
+                 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
+        QCOMPARE(int(in->nb_streams), 2);
+        const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
+        const AVStream* video = in->streams[v];
+        const AVStream* sound = in->streams[1 - v];
+
+        const QString out = m_local
+                            + (container == int(Container::Ts) ? QStringLiteral("camera.ts")
+                                                               : QStringLiteral("camera.mp4"));
+        LiveRecording::Setup setup;
+        setup.container = Container(container);
+        setup.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        setup.reserve = [out](qint64) { return out; };
+        int whole = -1;
+        setup.finished = [&whole](const LiveRecording::Piece&, bool w) { whole = w ? 1 : 0; };
+        int pictures = 0;
+        int frames = 0;
+        {
+            LiveRecording recording(setup);
+            AVPacket* p = ffmpeg().av_packet_alloc();
+            double firstPicture = -1;
+            while (p && ffmpeg().av_read_frame(in.get(), p) >= 0) {
+                p->duration = 0; // a camera's RTP brings none, nor decoding times
+                if (p->stream_index == video->index) {
+                    if (firstPicture < 0)
+                        firstPicture = double(p->pts) * av_q2d(video->time_base);
+                    p->dts = AV_NOPTS_VALUE;
+                    recording.packet(p, video, QSize(320, 180), sound);
+                    ++pictures;
+                } else if (firstPicture >= 0
+                           && double(p->pts) * av_q2d(sound->time_base) >= firstPicture) {
+                    recording.sound(p, sound);
+                    ++frames;
+                }
+                ffmpeg().av_packet_unref(p);
+            }
+            ffmpeg().av_packet_free(&p);
+            recording.close();
+        }
+        QCOMPARE(whole, 1);
+        QCOMPARE(pictures, 30);
+        QVERIFY2(frames >= 15, qPrintable(QString::number(frames)));
+
+        // Downloads in MP4: the recording alone, and joined to itself as to
+        // the next one.
+        const QString once = m_local + QStringLiteral("download.mp4");
+        const QString twice = m_local + QStringLiteral("joined.mp4");
+        QCOMPARE(copyVideo({{out, 0, 10}}, Container::Mp4, once), 0);
+        QCOMPARE(copyVideo({{out, 0, 10}, {out, 0, 10}}, Container::Mp4, twice), 0);
+        for (const QString& path : {out, once, twice}) {
+            const int times = path == twice ? 2 : 1;
+            QCOMPARE(picturesOf(path), times * pictures);
+            // A fragmented MP4 starts its sound at its time 0, before its
+            // first picture with B-frames, where a copy takes none: that
+            // first frame is a matter of its own.
+            const bool firstBefore = path != out && container == int(Container::FragmentedMp4);
+            QCOMPARE(soundFramesOf(path), times * (firstBefore ? frames - 1 : frames));
+        }
+    }
+
+    // A download's span is taken within what the file's clock holds: to a
+    // time past any clock, the whole file; from one before its start, from
+    // its start; to no time at all, nothing. Regression: the times were
+    // converted to the clock's integer beyond its range (undefined; here the
+    // earliest there is), and nothing of the file was copied.
+    void copySpansPastAnyClock_data()
+    {
+        QTest::addColumn<double>("fromSec");
+        QTest::addColumn<double>("toSec");
+        QTest::addColumn<int>("pictures");
+        const double huge = 1e300;
+        QTest::newRow("to a time past any clock") << 0.0 << huge << 25;
+        QTest::newRow("from before any clock to past it") << -huge << huge << 25;
+        QTest::newRow("to no time at all") << 0.0 << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+
+    void copySpansPastAnyClock()
+    {
+        QFETCH(double, fromSec);
+        QFETCH(double, toSec);
+        QFETCH(int, pictures);
+        const QString source = m_local + QStringLiteral("camera.mp4");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-f", "lavfi", "-i",
+                                    "testsrc=size=320x180:rate=25", "-t", "1", "-c:v", "libx264",
+                                    "-g", "25", "-x264-params", "log=-1", source}),
+                 0);
+        const QString copy = m_local + QStringLiteral("copy.mp4");
+        const int rc = svc::media::copyVideo({{source, fromSec, toSec}}, svc::media::Container::Mp4,
+                                             copy);
+        QCOMPARE(rc, 0);
+        QCOMPARE(std::max(0, picturesOf(copy)), pictures); // of none, no video the reader opens
+    }
+
+    // A download joining recordings made before their pictures had a
+    // duration (an MP4's last one of none) takes each one whole.
+    // Regression: the next recording began on the last picture of the one
+    // before, its key frame was left out as decoded no later than that
+    // picture, and the pictures up to its next key frame broke.
+    void downloadJoinsRecordingsWithoutDurations()
+    {
+        using namespace svc::media;
+        const QString source = m_local + QStringLiteral("camera.mkv");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-f", "lavfi", "-i",
+                                    "testsrc=size=320x180:rate=25", "-t", "2", "-c:v", "libx264",
+                                    "-g", "25", "-bf", "0", "-x264-params", "log=-1", source}),
+                 0);
+        AVFormatContext* opened = nullptr;
+        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
+                                              nullptr, nullptr),
+                 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
+        const AVStream* video = in->streams[0];
+        const QString old = m_local + QStringLiteral("old.mp4");
+        AVFormatContext* made = nullptr;
+        QVERIFY(ffmpeg().avformat_alloc_output_context2(&made, nullptr, "mp4",
+                                                        QFile::encodeName(old).constData())
+                >= 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> out(
+            made, [](AVFormatContext* c) {
+                ffmpeg().avio_closep(&c->pb);
+                ffmpeg().avformat_free_context(c);
+            });
+        AVStream* kept = ffmpeg().avformat_new_stream(out.get(), nullptr);
+        QVERIFY(kept && ffmpeg().avcodec_parameters_copy(kept->codecpar, video->codecpar) >= 0);
+        kept->codecpar->codec_tag = 0;
+        kept->time_base = AVRational{1, 90000};
+        QVERIFY(ffmpeg().avio_open(&out->pb, QFile::encodeName(old).constData(), AVIO_FLAG_WRITE)
+                >= 0);
+        QCOMPARE(ffmpeg().avformat_write_header(out.get(), nullptr), 0);
+        int pictures = 0;
+        AVPacket* p = ffmpeg().av_packet_alloc();
+        while (p && ffmpeg().av_read_frame(in.get(), p) >= 0) {
+            ffmpeg().av_packet_rescale_ts(p, video->time_base, kept->time_base);
+            p->duration = 0;
+            p->pos = -1;
+            QCOMPARE(ffmpeg().av_interleaved_write_frame(out.get(), p), 0);
+            ++pictures;
+        }
+        ffmpeg().av_packet_free(&p);
+        QCOMPARE(ffmpeg().av_write_trailer(out.get()), 0);
+        out.reset();
+        QCOMPARE(pictures, 50);
+
+        const QString joined = m_local + QStringLiteral("joined.mp4");
+        QCOMPARE(copyVideo({{old, 0, 10}, {old, 0, 10}}, Container::Mp4, joined), 0);
+        QCOMPARE(packetOrderOf(joined).packets, 2 * pictures);
+        QCOMPARE(picturesOf(joined), 2 * pictures);
+        QCOMPARE(decodeComplaints(joined), QString());
     }
 
     // What nothing shows is not decoded. A pane hidden while it records

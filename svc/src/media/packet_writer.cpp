@@ -118,6 +118,11 @@ constexpr double kHeaderWaitSeconds = 1.0;
 constexpr int kHeaderWaitPictures = kMostReorder + 1;
 constexpr size_t kHeaderWaitPackets = 200;
 const AVRational kMicroseconds{1, 1000000};
+// The longest a picture is taken to be shown: a stream whose first pictures
+// came far apart does not make its last one last that long.
+constexpr double kMostPictureSeconds = 1.0;
+// The samples of an AAC frame, where the stream does not tell them.
+constexpr int kAacFrameSamples = 1024;
 
 } // namespace
 
@@ -207,7 +212,8 @@ struct PacketWriter::Impl
     // `depth` pictures get times a picture apart before the earliest.
     std::multiset<qint64> shown;
     int depth = 0;
-    qint64 step = 0;                      // a picture's time, in inBase
+    qint64 step = 0;                      // between presentation times, in inBase
+    qint64 pictureTime = 0;               // how long each picture is shown, in inBase
     qint64 origin = 0;                    // in inBase: the file's time 0
     qint64 videoCount = 0;                // pictures written
     qint64 lastDts = AV_NOPTS_VALUE;      // in the stream's base
@@ -345,6 +351,9 @@ int PacketWriter::Impl::start()
     if (step <= 0)
         step = std::max<qint64>(1, inBase.den / std::max(1, inBase.num) / 25);
     origin = least - depth * step;
+    pictureTime = std::min<qint64>(
+        step, std::max<qint64>(1, ffmpeg().av_rescale_q(qint64(kMostPictureSeconds * 1000000),
+                                                        kMicroseconds, inBase)));
 
     out = openOutput(path, container);
     if (!out)
@@ -409,7 +418,9 @@ int PacketWriter::Impl::writeVideo(const AVPacket* packet)
         return SvcErr::FAILED;
     copy->pts = outPts;
     copy->dts = outDts;
-    copy->duration = 0;
+    // Its time on the screen: an MP4's edit list ends where the latest
+    // picture's time does, and one of none would leave that picture out.
+    copy->duration = std::max<qint64>(1, ffmpeg().av_rescale_q(pictureTime, inBase, outBase));
     copy->pos = -1;
     copy->stream_index = stream->index;
     const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
@@ -454,7 +465,14 @@ int PacketWriter::Impl::writeSound(const AVPacket* packet)
     if (ffmpeg().av_packet_ref(copy, packet) < 0)
         return SvcErr::FAILED;
     copy->pts = copy->dts = t;
-    copy->duration = 0;
+    // As with a picture: a frame of no time would be left out of the track.
+    const int samples = soundPar->frame_size > 0 ? soundPar->frame_size : kAacFrameSamples;
+    copy->duration = packet->duration > 0
+                         ? ffmpeg().av_rescale_q(packet->duration, soundBase,
+                                                 soundStream->time_base)
+                         : ffmpeg().av_rescale_q(samples,
+                                                 AVRational{1, std::max(1, soundPar->sample_rate)},
+                                                 soundStream->time_base);
     copy->pos = -1;
     copy->stream_index = soundStream->index;
     const int rc = put(copy);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace svc {
@@ -85,6 +86,21 @@ struct StreamFile
     }
 };
 
+// The clock's ticks in sec (rounded down or to the nearest), within what
+// the clock holds: a time past any file's end is its end, one before its
+// start or no time at all its start, never one converted past the clock's
+// range.
+qint64 ticksOf(double sec, AVRational base, bool nearest)
+{
+    constexpr double kMostTicks = 4611686018427387904.0; // 2^62
+    const double tick = av_q2d(base);
+    if (!(tick > 0) || !(sec > 0))
+        return 0;
+    const double ticks = std::min(nearest ? std::round(sec / tick) : std::floor(sec / tick),
+                                  kMostTicks);
+    return qint64(ticks);
+}
+
 struct IoCloser
 {
     void operator()(AVIOContext* io) const
@@ -130,8 +146,9 @@ public:
             soundIndex = -1;
         m_inBase = in->streams[index]->time_base;
         m_soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base : AVRational{1, 1};
-        const qint64 from = qint64(std::floor(span.fromSec / av_q2d(m_inBase)));
-        const qint64 to = qint64(std::llround(span.toSec / av_q2d(m_inBase)));
+        m_pictureTicks = pictureTicksOf(in->streams[index]);
+        const qint64 from = ticksOf(span.fromSec, m_inBase, false);
+        const qint64 to = ticksOf(span.toSec, m_inBase, true);
         if (from > 0)
             ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
         m_keyPts = AV_NOPTS_VALUE;
@@ -244,6 +261,8 @@ private:
         // Pictures shown before the key frame need the span before it.
         if (packet->pts < m_keyPts)
             return 0;
+        if (packet->duration <= 0)
+            packet->duration = m_pictureTicks;
         const double duration = packet->duration > 0 ? double(packet->duration) * av_q2d(m_inBase)
                                                      : 0.0;
         if (!place(m_video, m_inBase, m_lastVideoDts))
@@ -261,6 +280,23 @@ private:
         if (double(packet->pts) * av_q2d(m_soundBase) < double(m_keyPts) * av_q2d(m_inBase))
             return 0; // sound before the first picture
         return place(m_sound, m_soundBase, m_lastSoundDts) ? 1 : 0;
+    }
+
+    // A picture's time in the stream's clock, for a packet that brings none
+    // (the last of a recording written before they had one): the span
+    // after it begins a picture later, never on it, where its key frame
+    // would be left out as decoded no later than that picture. At most a
+    // second; 0 when the stream tells no rate.
+    static qint64 pictureTicksOf(const AVStream* s)
+    {
+        const AVRational rate = s->avg_frame_rate.num > 0 && s->avg_frame_rate.den > 0
+                                    ? s->avg_frame_rate
+                                    : s->r_frame_rate;
+        if (rate.num <= 0 || rate.den <= 0)
+            return 0;
+        return std::min<qint64>(
+            ffmpeg().av_rescale_q(1, AVRational{rate.den, rate.num}, s->time_base),
+            ticksOf(1.0, s->time_base, true));
     }
 
     qint64 moved(qint64 t, AVRational base, AVRational outBase) const
@@ -301,6 +337,7 @@ private:
     AVRational m_inBase{1, 90000};
     AVRational m_soundBase{1, 1};
     qint64 m_keyPts = AV_NOPTS_VALUE;
+    qint64 m_pictureTicks = 0; // in m_inBase
     double m_originSec = 0;
     double m_spanEnd = 0; // seconds from the span's place in the output
 };
