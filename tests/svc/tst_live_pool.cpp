@@ -5,7 +5,10 @@
 // however many such cameras there are.
 
 #include "base/usable_cores.h"
+#include "core/core.h"
+#include "core/event_bus.h"
 #include "live_camera.h"
+#include "log_lines.h"
 #include "media/live_stream.h"
 #include "process_status.h"
 #include "sim_site.h"
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -50,24 +54,68 @@ private:
     std::vector<QTcpSocket*> m_taken; // children of the server
 };
 
-// The names of this process's threads, for a failure to show.
-QString threadNames()
+// This process's threads, how many of each name.
+QMap<QString, int> threadNames()
 {
-    QStringList names;
+    QMap<QString, int> names;
     for (const QString& task :
          QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
         if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll().trimmed());
+            ++names[QString::fromUtf8(comm.readAll().trimmed())];
     }
-    names.sort();
-    return names.join(QLatin1Char(' '));
+    return names;
+}
+
+// The threads of each name that came or went between two looks, for a
+// failure to show.
+QString threadsAdded(const QMap<QString, int>& before, const QMap<QString, int>& after)
+{
+    QStringList added;
+    QMap<QString, int> all = before;
+    all.insert(after);
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        const int change = after.value(it.key()) - before.value(it.key());
+        if (change != 0)
+            added << QStringLiteral("%1 %2%3").arg(it.key()).arg(change > 0 ? "+" : "").arg(change);
+    }
+    return added.join(QStringLiteral(", "));
 }
 
 qint64 decodedOf(N_HWND h)
 {
     svc::media::LiveStatistics stats;
     return svc::media::liveStatistics(h, stats) ? stats.decoded : -1;
+}
+
+// What a stream's figures say, for a failure to show.
+QString figuresOf(N_HWND h)
+{
+    svc::media::LiveStatistics stats;
+    if (!svc::media::liveStatistics(h, stats))
+        return QStringLiteral("no stream");
+    return QStringLiteral("%1, %2 a second, %3 decoded, %4 dropped")
+        .arg(stats.up ? QStringLiteral("up") : QStringLiteral("not up"))
+        .arg(stats.frameRate)
+        .arg(stats.decoded)
+        .arg(stats.dropped);
+}
+
+// How many of the panes' streams are up, and the library's last word on
+// the streams: a camera that stopped sending to all of them is seen there.
+QString streamsUp(const std::vector<std::unique_ptr<LivePane>>& panes)
+{
+    int up = 0;
+    for (const auto& pane : panes) {
+        svc::media::LiveStatistics stats;
+        up += svc::media::liveStatistics(pane->h, stats) && stats.up;
+    }
+    const QStringList said =
+        HalvernTest::LogMark::All().split(QLatin1Char('\n')).filter(QStringLiteral(" svc/media:"));
+    return QStringLiteral("%1 of %2 streams up; the log's last on them: %3")
+        .arg(up)
+        .arg(panes.size())
+        .arg(said.mid(std::max(0, int(said.size()) - 3)).join(QStringLiteral(" | ")));
 }
 
 // More hanging cameras than the machine has cores: openings that took the
@@ -127,19 +175,39 @@ private slots:
         QCOMPARE(play(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(decodedOf(panes.back()->h) >= 10, 20000);
         const qint64 before = statusFigure("Threads");
+        const int deliveryBefore = svc::core().bus().threadCount();
+        const QMap<QString, int> namesBefore = threadNames();
         QVERIFY(before > 0);
         while (int(panes.size()) < kPanes)
             QCOMPARE(play(), 0);
-        for (const auto& pane : panes)
-            QTRY_VERIFY_WITH_TIMEOUT(decodedOf(pane->h) >= 10, 20000);
+        for (size_t i = 0; i < panes.size(); ++i) {
+            const N_HWND h = panes[i]->h;
+            if (!QTest::qWaitFor([&] { return decodedOf(h) >= 10; }, 20000))
+                QFAIL(qPrintable(QStringLiteral("pane %1 of %2: %3; %4")
+                                     .arg(i + 1)
+                                     .arg(panes.size())
+                                     .arg(figuresOf(h))
+                                     .arg(streamsUp(panes))));
+        }
+        // The event bus's delivery threads are left out: they follow how far
+        // behind the panes' observers are (up to seven more of them while 63
+        // panes start on loaded cores), not the streams, and end once idle.
         const qint64 during = statusFigure("Threads");
-        QVERIFY2(during - before <= svc::usableCores() + 8,
-                 qPrintable(QStringLiteral("%1 threads at one pane, %2 at all, %3 cores: %4")
+        const int deliveryDuring = svc::core().bus().threadCount();
+        const QMap<QString, int> namesDuring = threadNames();
+        const qint64 added = (during - deliveryDuring) - (before - deliveryBefore);
+        QVERIFY2(added <= svc::usableCores() + 8,
+                 qPrintable(QStringLiteral("%1 threads at one pane, %2 at all (%3 and %4 of them "
+                                           "the event bus's), %5 cores: %6")
                                 .arg(before)
                                 .arg(during)
+                                .arg(deliveryBefore)
+                                .arg(deliveryDuring)
                                 .arg(svc::usableCores())
-                                .arg(threadNames())));
-        QVERIFY(nearColour(liveMiddle(panes.back()->widget), Qt::blue));
+                                .arg(threadsAdded(namesBefore, namesDuring))));
+        // Its pictures decoded, the last pane shows one once the drawing
+        // threads and the GUI thread have had their turns.
+        QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(panes.back()->widget), Qt::blue), 20000);
     }
 
     // Each thread of the process, whether it ever runs the library's code

@@ -19,6 +19,7 @@
 #include "video_probe.h"
 
 #include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -108,6 +109,39 @@ struct Pane
 
 using HalvernTest::shownSecond;
 using HalvernTest::showsSecondsAfter;
+
+// The names and sizes of the files below the recorded-video cache: what its
+// maker has written so far.
+QString cacheWritten()
+{
+    QStringList files;
+    QDirIterator it(HalvernTest::dataDir() + QStringLiteral("RecordCache"), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << QStringLiteral("%1 %2").arg(it.fileInfo().fileName()).arg(it.fileInfo().size());
+    }
+    files.sort();
+    return files.join(QStringLiteral(", "));
+}
+
+// Waits for a recorded minute that the library makes behind its players, one
+// minute after another, the newest wish first: on loaded cores the minutes a
+// player wished after this one can take minutes to make before it. The wait
+// ends as a failure only when the maker wrote nothing for a minute. Empty
+// when the minute is there, else what the cache held.
+QString waitForMinute(const QString& path)
+{
+    QString written = cacheWritten();
+    while (!QFileInfo::exists(path)) {
+        if (!QTest::qWaitFor([&] { return QFileInfo::exists(path) || cacheWritten() != written; },
+                             60000))
+            return QStringLiteral("%1 not made, and nothing written for 60 s: %2")
+                .arg(path, written);
+        written = cacheWritten();
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -827,7 +861,8 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     // A piece given up because the play was paused or moved is no end of it.
     QVERIFY(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).empty());
     // The whole minute is made behind the piece, and plays on its own.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(minuteFile), 60000);
+    const QString notMade = waitForMinute(minuteFile);
+    QVERIFY2(notMade.isEmpty(), qPrintable(notMade));
     const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(minuteFile);
     QVERIFY(probe.ok);
     QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
@@ -904,7 +939,8 @@ void MediaFilesTest::seekShowsTheRecordedPictureOfItsTime()
     QCOMPARE(shown.size(), paneSize);
 
     // The minute made behind it, decoded: the pictures around the one asked.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(minuteFile), 60000);
+    const QString notMade = waitForMinute(minuteFile);
+    QVERIFY2(notMade.isEmpty(), qPrintable(notMade));
     const int fps = svc::core().settings().recordStream.fps;
     const int picture = 17 * fps + steps;
     svc::media::VideoReader reader;

@@ -4,6 +4,7 @@
 
 #include "../../../svc/src/core/secrets.h"
 #include "common/ini_store.h"
+#include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
@@ -32,10 +33,12 @@
 
 #include <QBackingStore>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -58,9 +61,35 @@ CStartupParam startupRecord()
 
 using HalvernTest::child;
 
+// The module folder of this program alone: the build's bin/, where every
+// test program runs, holds a config.ini that others write too (the
+// screenshot tests log in through the dialog), and this test removes the
+// history and checks its exact contents. The installed run-time files are
+// linked into it.
+QTemporaryDir& moduleDir()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/halvern-login-module-XXXXXX"));
+    return dir;
+}
+
+// Empty when the program's module folder is its own now, else why not.
+QString useOwnModuleDir()
+{
+    const QString installed = CCommonUtil::GetModulePath();
+    if (!moduleDir().isValid())
+        return moduleDir().errorString();
+    for (const QString& folder : {QStringLiteral("res"), QStringLiteral("lang")}) {
+        QFile target(installed + folder);
+        if (!target.link(moduleDir().filePath(folder)))
+            return QStringLiteral("%1: %2").arg(target.fileName(), target.errorString());
+    }
+    qputenv("HALVERN_MODULE_DIR", QFile::encodeName(moduleDir().path() + QLatin1Char('/')));
+    return QString();
+}
+
 QString historyFile()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini");
+    return moduleDir().filePath(QStringLiteral("config.ini"));
 }
 
 QString storedHistory()
@@ -124,7 +153,8 @@ class TestLoginDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QFile::remove(historyFile());
+        const QString notOwn = useOwnModuleDir();
+        QVERIFY2(notOwn.isEmpty(), qPrintable(notOwn));
         QCOMPARE(manager()->StartupService(), 0);
     }
 
