@@ -92,14 +92,16 @@ int runWithin(const QList<QByteArray>& recorded, const QList<QByteArray>& served
     return recorded.size();
 }
 
-// The packets of the file's first sound track, as ffprobe counts them.
-int soundPacketsOf(const QString& path)
+// What ffprobe counts of the file's first sound track: "packets", or
+// "frames" as its decoder gives them and a player plays them (the file's
+// edit list heeded).
+int soundCountOf(const QString& path, const QString& what)
 {
     QProcess p;
     p.start(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("a:0"), QStringLiteral("-count_packets"),
-             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("a:0"), QStringLiteral("-count_") + what,
+             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_") + what,
              QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return -1;
@@ -107,19 +109,14 @@ int soundPacketsOf(const QString& path)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').first().toInt();
 }
 
-// The frames FFmpeg's decoder gives of the file's first sound track, as a
-// player plays them (its edit list heeded).
+int soundPacketsOf(const QString& path)
+{
+    return soundCountOf(path, QStringLiteral("packets"));
+}
+
 int soundFramesOf(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("a:0"), QStringLiteral("-count_frames"),
-             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return -1;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().split('\n').first().toInt();
+    return soundCountOf(path, QStringLiteral("frames"));
 }
 
 // The pictures the library's reader decodes of the file, as a pane plays it.

@@ -60,6 +60,23 @@ bool regularFile(const QString& path)
 
 } // namespace
 
+bool setExtradata(AVCodecParameters* par, const QByteArray& bytes)
+{
+    uint8_t* data = nullptr;
+    if (!bytes.isEmpty()) {
+        const size_t size = size_t(bytes.size());
+        data = static_cast<uint8_t*>(ffmpeg().av_malloc(size + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!data)
+            return false;
+        std::memcpy(data, bytes.constData(), size);
+        std::memset(data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    }
+    ffmpeg().av_freep(&par->extradata);
+    par->extradata = data;
+    par->extradata_size = bytes.size();
+    return true;
+}
+
 bool videoLibrariesReady()
 {
     if (!ffmpeg().loaded)

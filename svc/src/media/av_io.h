@@ -7,6 +7,7 @@
 #include "media/ffmpeg_lib.h"
 #include "media/video_container.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -22,6 +23,11 @@ bool videoLibrariesReady();
 const char* muxerName(Container c);
 QString avText(int err);
 void logFailure(int line, const QString& what, const QString& path, int err);
+
+// Gives par a copy of bytes as its extradata, padded as FFmpeg reads it, in
+// place of any it had; none for no bytes. False when memory runs out (par
+// keeps what it had).
+bool setExtradata(AVCodecParameters* par, const QByteArray& bytes);
 
 // The largest picture a file may hold: refused before a decoder allocates it.
 constexpr qint64 kMaxPictureWidth = 7680;

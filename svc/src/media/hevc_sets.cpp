@@ -1,5 +1,7 @@
 #include "media/hevc_sets.h"
 
+#include "media/annex_b.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -230,28 +232,14 @@ QByteArray hevcSetsReadingWhole(const uint8_t* p, int size, int* spsKept)
 {
     QByteArray kept;
     *spsKept = 0;
-    const uint8_t* end = p + std::max(0, size);
-    auto nextStart = [end](const uint8_t* from) {
-        for (const uint8_t* q = from; q + 3 <= end; ++q)
-            if (q[0] == 0 && q[1] == 0 && q[2] == 1)
-                return q;
-        return end;
-    };
-    for (const uint8_t* at = nextStart(p); at < end;) {
-        const uint8_t* unit = at + 3;
-        const uint8_t* next = nextStart(unit);
-        const uint8_t* unitEnd = next;
-        while (unitEnd > unit && unitEnd[-1] == 0) // the zero of a four-byte start code
-            --unitEnd;
-        const int n = int(unitEnd - unit);
-        const bool sps = n > 0 && ((unit[0] >> 1) & 0x3f) == 33;
-        if (n > 0 && (!sps || hevcSpsReadsWhole(unit, n))) {
+    forEachAnnexBUnit(p, size, [&](const uint8_t* unit, int n) {
+        const bool sps = ((unit[0] >> 1) & 0x3f) == 33;
+        if (!sps || hevcSpsReadsWhole(unit, n)) {
             kept.append("\0\0\0\1", 4);
             kept.append(reinterpret_cast<const char*>(unit), n);
             *spsKept += sps;
         }
-        at = next;
-    }
+    });
     return kept;
 }
 

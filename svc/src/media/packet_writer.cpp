@@ -1,6 +1,7 @@
 #include "media/packet_writer.h"
 
 #include "base/log.h"
+#include "media/annex_b.h"
 #include "media/av_io.h"
 #include "media/hevc_sets.h"
 #include "media/sound_to_aac.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <set>
 
@@ -36,35 +36,20 @@ QByteArray parameterSetsOf(const uint8_t* p, int size, AVCodecID codec, quint64*
                            int* unusable = nullptr)
 {
     QByteArray sets;
-    const uint8_t* end = p + size;
-    auto nextStart = [end](const uint8_t* from) {
-        for (const uint8_t* q = from; q + 3 <= end; ++q)
-            if (q[0] == 0 && q[1] == 0 && q[2] == 1)
-                return q;
-        return end;
-    };
-    for (const uint8_t* at = nextStart(p); at < end;) {
-        const uint8_t* unit = at + 3;
-        const uint8_t* next = nextStart(unit);
-        const uint8_t* unitEnd = next;
-        while (unitEnd > unit && unitEnd[-1] == 0) // a NAL unit never ends in zero
-            --unitEnd;                             // the zero of a four-byte start code
-        if (unit < unitEnd) {
-            const int type = codec == AV_CODEC_ID_HEVC ? (unit[0] >> 1) & 0x3f : unit[0] & 0x1f;
-            const bool set = codec == AV_CODEC_ID_HEVC ? (type >= 32 && type <= 34)
-                                                       : (type == 7 || type == 8);
-            if (set && !setUsable(unit, int(unitEnd - unit), codec, type)) {
-                if (unusable)
-                    ++*unusable;
-            } else if (set) {
-                sets.append("\0\0\0\1", 4);
-                sets.append(reinterpret_cast<const char*>(unit), int(unitEnd - unit));
-                if (kinds)
-                    *kinds |= quint64(1) << type;
-            }
+    forEachAnnexBUnit(p, size, [&](const uint8_t* unit, int n) {
+        const int type = codec == AV_CODEC_ID_HEVC ? (unit[0] >> 1) & 0x3f : unit[0] & 0x1f;
+        const bool set = codec == AV_CODEC_ID_HEVC ? (type >= 32 && type <= 34)
+                                                   : (type == 7 || type == 8);
+        if (set && !setUsable(unit, n, codec, type)) {
+            if (unusable)
+                ++*unusable;
+        } else if (set) {
+            sets.append("\0\0\0\1", 4);
+            sets.append(reinterpret_cast<const char*>(unit), n);
+            if (kinds)
+                *kinds |= quint64(1) << type;
         }
-        at = next;
-    }
+    });
     return sets;
 }
 
@@ -285,19 +270,7 @@ int PacketWriter::Impl::takeSetsOfKeyFrame()
     }
     if (sets.isEmpty() && (unusable == 0 || par->extradata_size <= 0))
         return SvcErr::OK; // the announcement as it came, or none
-    ffmpeg().av_freep(&par->extradata);
-    par->extradata_size = 0;
-    if (sets.isEmpty())
-        return SvcErr::OK;
-    auto* data = static_cast<uint8_t*>(
-        ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
-    if (!data)
-        return SvcErr::FAILED;
-    std::memcpy(data, sets.constData(), size_t(sets.size()));
-    std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
-    par->extradata = data;
-    par->extradata_size = sets.size();
-    return SvcErr::OK;
+    return av_io::setExtradata(par, sets) ? SvcErr::OK : SvcErr::FAILED;
 }
 
 int PacketWriter::Impl::addSoundStream()

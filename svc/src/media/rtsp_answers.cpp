@@ -4,12 +4,11 @@
 #include "media/rtsp_session.h"
 
 #include "base/log.h"
+#include "media/av_io.h"
 #include "media/ffmpeg_lib.h"
 #include "svc_errors.h"
 
 #include <sys/socket.h>
-
-#include <cstring>
 
 namespace svc {
 namespace media {
@@ -428,16 +427,8 @@ bool RtspSession::buildTracks()
         AVCodecParameters* par = st->codecpar;
         par->codec_type = AVMediaType(t.codecType);
         par->codec_id = AVCodecID(t.codecId);
-        if (!t.extradata.isEmpty()) {
-            const size_t size = size_t(t.extradata.size());
-            par->extradata = static_cast<uint8_t*>(
-                ff.av_malloc(size + AV_INPUT_BUFFER_PADDING_SIZE));
-            if (!par->extradata)
-                return false;
-            std::memcpy(par->extradata, t.extradata.constData(), size);
-            std::memset(par->extradata + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
-            par->extradata_size = int(size);
-        }
+        if (!t.extradata.isEmpty() && !av_io::setExtradata(par, t.extradata))
+            return false;
         if (t.codecType == AVMEDIA_TYPE_AUDIO) {
             par->sample_rate = t.sdp.clockRate;
             ff.av_channel_layout_default(&par->ch_layout, t.sdp.channels);

@@ -207,16 +207,7 @@ private:
         }
         if (sets.size() == size)
             return SvcErr::OK;
-        auto* data = static_cast<uint8_t*>(
-            ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
-        if (!data)
-            return SvcErr::FAILED;
-        std::memcpy(data, sets.constData(), size_t(sets.size()));
-        std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
-        ffmpeg().av_freep(&par->extradata);
-        par->extradata = data;
-        par->extradata_size = sets.size();
-        return SvcErr::OK;
+        return av_io::setExtradata(par, sets) ? SvcErr::OK : SvcErr::FAILED;
     }
 
     int start(const AVFormatContext* in, int index, int soundIndex)
