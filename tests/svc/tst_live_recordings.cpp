@@ -119,6 +119,30 @@ int soundFramesOf(const QString& path)
     return soundCountOf(path, QStringLiteral("frames"));
 }
 
+using FormatInput = std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)>;
+
+// A file FFmpeg's own tool made, opened and its streams found: its video
+// and, where it has two streams, its sound. Null where it does not open so.
+FormatInput openMade(const QString& path, int streams, const AVStream** video,
+                     const AVStream** sound = nullptr)
+{
+    const auto close = [](AVFormatContext* c) { svc::media::ffmpeg().avformat_close_input(&c); };
+    AVFormatContext* opened = nullptr;
+    if (svc::media::ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(),
+                                                 nullptr, nullptr)
+        != 0)
+        return FormatInput(nullptr, close);
+    FormatInput in(opened, close);
+    if (svc::media::ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0
+        || int(in->nb_streams) != streams)
+        return FormatInput(nullptr, close);
+    const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
+    *video = in->streams[v];
+    if (sound)
+        *sound = streams == 2 ? in->streams[1 - v] : nullptr;
+    return in;
+}
+
 // The pictures the library's reader decodes of the file, as a pane plays it.
 int picturesOf(const QString& path)
 {
@@ -700,17 +724,10 @@ private slots:
                                     "-ac",          "1",
                                     source}),
                  0);
-        AVFormatContext* opened = nullptr;
-        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
-                                              nullptr, nullptr),
-                 0);
-        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
-            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
-        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
-        QCOMPARE(int(in->nb_streams), 2);
-        const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
-        const AVStream* video = in->streams[v];
-        const AVStream* sound = in->streams[1 - v];
+        const AVStream* video = nullptr;
+        const AVStream* sound = nullptr;
+        const FormatInput in = openMade(source, 2, &video, &sound);
+        QVERIFY(in);
 
         const QString out = m_local
                             + (container == int(Container::Ts) ? QStringLiteral("camera.ts")
@@ -814,14 +831,9 @@ private slots:
                                     "testsrc=size=320x180:rate=25", "-t", "2", "-c:v", "libx264",
                                     "-g", "25", "-bf", "0", "-x264-params", "log=-1", source}),
                  0);
-        AVFormatContext* opened = nullptr;
-        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
-                                              nullptr, nullptr),
-                 0);
-        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
-            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
-        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
-        const AVStream* video = in->streams[0];
+        const AVStream* video = nullptr;
+        const FormatInput in = openMade(source, 1, &video);
+        QVERIFY(in);
         const QString old = m_local + QStringLiteral("old.mp4");
         AVFormatContext* made = nullptr;
         QVERIFY(ffmpeg().avformat_alloc_output_context2(&made, nullptr, "mp4",
@@ -1061,17 +1073,10 @@ private slots:
                                     "-ac",  "1",
                                     source}),
                  0);
-        AVFormatContext* opened = nullptr;
-        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
-                                              nullptr, nullptr),
-                 0);
-        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
-            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
-        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
-        QCOMPARE(int(in->nb_streams), 2);
-        const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
-        const AVStream* video = in->streams[v];
-        const AVStream* sound = in->streams[1 - v];
+        const AVStream* video = nullptr;
+        const AVStream* sound = nullptr;
+        const FormatInput in = openMade(source, 2, &video, &sound);
+        QVERIFY(in);
         std::vector<std::unique_ptr<AVPacket, void (*)(AVPacket*)>> packets;
         for (;;) {
             AVPacket* p = ffmpeg().av_packet_alloc();
