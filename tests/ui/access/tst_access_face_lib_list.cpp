@@ -84,7 +84,9 @@ void manage(AccessFaceLibList& tree)
     tree.show();
 }
 
-// Every event posted so far has reached the tree's slot.
+// Every event posted so far has reached the probe's observer; an observer's
+// queue of its own on the bus may still hold some, so a test that needs the
+// tree's answer waits for it.
 void settle()
 {
     struct Probe : IObserver<CEventBean>
@@ -172,9 +174,10 @@ void AccessFaceLibListTest::manageModeNodes()
     QCOMPARE(query.ids.value(0), qint64(staff));
 
     // A terminal whose entries hold no library shows its node alone.
+    // Each observer has its own queue on the bus: the tree's may be served
+    // after settle()'s probe, so its refresh is waited for.
     clearLibraries(m_door);
-    settle();
-    QCOMPARE(texts(tree), (QStringList{"Door Controller(0)"}));
+    QTRY_COMPARE_WITH_TIMEOUT(texts(tree), (QStringList{"Door Controller(0)"}), 10000);
 }
 
 void AccessFaceLibListTest::choosingModeNodes()
