@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -141,6 +143,107 @@ FormatInput openMade(const QString& path, int streams, const AVStream** video,
     if (sound)
         *sound = streams == 2 ? in->streams[1 - v] : nullptr;
     return in;
+}
+
+// Where each beep of the file's first sound track begins, in seconds from
+// its first picture, as FFmpeg's decoder plays the file (its edit lists
+// heeded): a sample past a third of full scale after a tenth of a second of
+// quiet. Empty when the file cannot be read.
+QList<double> beepsOf(const QString& path)
+{
+    using svc::media::ffmpeg;
+    QList<double> beeps;
+    AVFormatContext* opened = nullptr;
+    if (ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, nullptr)
+        < 0)
+        return beeps;
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+        opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+    if (ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0)
+        return beeps;
+    const AVStream* sound = nullptr;
+    const AVStream* video = nullptr;
+    for (unsigned i = 0; i < in->nb_streams; ++i) {
+        const AVMediaType type = in->streams[i]->codecpar->codec_type;
+        if (type == AVMEDIA_TYPE_AUDIO && !sound)
+            sound = in->streams[i];
+        else if (type == AVMEDIA_TYPE_VIDEO && !video)
+            video = in->streams[i];
+    }
+    if (!sound || !video)
+        return beeps;
+    const AVCodec* codec = ffmpeg().avcodec_find_decoder(sound->codecpar->codec_id);
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> dec(
+        codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr,
+        [](AVCodecContext* c) { ffmpeg().avcodec_free_context(&c); });
+    if (!dec || ffmpeg().avcodec_parameters_to_context(dec.get(), sound->codecpar) < 0)
+        return beeps;
+    dec->pkt_timebase = sound->time_base; // so that the encoder's delay is taken off its times
+    if (ffmpeg().avcodec_open2(dec.get(), codec, nullptr) < 0)
+        return beeps;
+    AVPacket* p = ffmpeg().av_packet_alloc();
+    AVFrame* f = ffmpeg().av_frame_alloc();
+    qint64 firstPicture = AV_NOPTS_VALUE;
+    std::vector<std::pair<double, float>> samples; // time, loudness
+    const auto drain = [&] {
+        while (ffmpeg().avcodec_receive_frame(dec.get(), f) == 0) {
+            const double start = double(f->best_effort_timestamp) * av_q2d(sound->time_base);
+            for (int i = 0; i < f->nb_samples; ++i) {
+                const float x = f->format == AV_SAMPLE_FMT_FLTP
+                                    ? reinterpret_cast<const float*>(f->extended_data[0])[i]
+                                    : 0.0f;
+                samples.emplace_back(start + double(i) / f->sample_rate, std::abs(x));
+            }
+            ffmpeg().av_frame_unref(f);
+        }
+    };
+    while (ffmpeg().av_read_frame(in.get(), p) >= 0) {
+        if (p->stream_index == video->index && p->pts != AV_NOPTS_VALUE
+            && (firstPicture == AV_NOPTS_VALUE || p->pts < firstPicture))
+            firstPicture = p->pts;
+        if (p->stream_index == sound->index && ffmpeg().avcodec_send_packet(dec.get(), p) >= 0)
+            drain();
+        ffmpeg().av_packet_unref(p);
+    }
+    if (ffmpeg().avcodec_send_packet(dec.get(), nullptr) >= 0)
+        drain();
+    ffmpeg().av_packet_free(&p);
+    ffmpeg().av_frame_free(&f);
+    if (firstPicture == AV_NOPTS_VALUE)
+        return beeps;
+    const double zero = double(firstPicture) * av_q2d(video->time_base);
+    double lastLoud = -1e9;
+    for (const auto& [t, loudness] : samples) {
+        if (loudness < 0.33f)
+            continue;
+        if (t - lastLoud > 0.1)
+            beeps.append(t - zero);
+        lastLoud = t;
+    }
+    return beeps;
+}
+
+// The data of each packet of the file's first sound track, in order.
+QList<QByteArray> soundDataOf(const QString& path)
+{
+    using svc::media::ffmpeg;
+    QList<QByteArray> data;
+    AVFormatContext* opened = nullptr;
+    if (ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, nullptr)
+        < 0)
+        return data;
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+        opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+    if (ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0)
+        return data;
+    AVPacket* p = ffmpeg().av_packet_alloc();
+    while (ffmpeg().av_read_frame(in.get(), p) >= 0) {
+        if (in->streams[p->stream_index]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+            data.append(QByteArray(reinterpret_cast<const char*>(p->data), p->size));
+        ffmpeg().av_packet_unref(p);
+    }
+    ffmpeg().av_packet_free(&p);
+    return data;
 }
 
 // The pictures the library's reader decodes of the file, as a pane plays it.
@@ -1117,6 +1220,161 @@ private slots:
         const int frames = soundPacketsOf(out);
         QVERIFY2(frames >= 15 && frames <= 25, qPrintable(QString::number(frames)));
         QCOMPARE(decodeComplaints(out), QString());
+    }
+
+    // A camera's sound that steps once against its pictures while it is
+    // recorded (its tracks placed by their first sender reports, a few
+    // seconds into the stream) is heard where it was taken from the step
+    // on, G.711 made AAC as AAC copied: a step ahead leaves a gap, one back
+    // leaves out what was already heard; a camera whose sound times jitter
+    // by less than a packet is recorded as if they had not. Regression: the
+    // AAC made of G.711 was timed from its first packet on, and all the
+    // sound after the step stayed off by it.
+    void soundThatStepsIsHeardWhereItWasTaken_data()
+    {
+        QTest::addColumn<QString>("codec"); // the camera's sound
+        QTest::addColumn<int>("stepMs");    // at 2 s
+        QTest::addColumn<int>("jitterMs");  // on every other packet from 1 s on
+        QTest::addColumn<int>("container");
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int ts = int(svc::media::Container::Ts);
+        const int fragments = int(svc::media::Container::FragmentedMp4);
+        QTest::newRow("G.711 mu-law, 400 ms ahead, MP4") << "pcm_mulaw" << 400 << 0 << mp4;
+        QTest::newRow("G.711 A-law, 300 ms back, MP4") << "pcm_alaw" << -300 << 0 << mp4;
+        QTest::newRow("G.711 mu-law, 400 ms ahead, transport stream")
+            << "pcm_mulaw" << 400 << 0 << ts;
+        QTest::newRow("G.711 A-law, 300 ms back, MP4 in fragments")
+            << "pcm_alaw" << -300 << 0 << fragments;
+        QTest::newRow("G.711 mu-law, 12 s ahead, a clock's jump, MP4")
+            << "pcm_mulaw" << 12000 << 0 << mp4;
+        QTest::newRow("G.711 mu-law, steady, MP4") << "pcm_mulaw" << 0 << 0 << mp4;
+        QTest::newRow("G.711 mu-law, 30 ms of jitter, MP4") << "pcm_mulaw" << 0 << 30 << mp4;
+        QTest::newRow("G.711 A-law, 30 ms of jitter back, transport stream")
+            << "pcm_alaw" << 0 << -30 << ts;
+        QTest::newRow("AAC copied, 400 ms ahead, MP4") << "aac" << 400 << 0 << mp4;
+        QTest::newRow("AAC copied, 300 ms back, MP4") << "aac" << -300 << 0 << mp4;
+    }
+
+    void soundThatStepsIsHeardWhereItWasTaken()
+    {
+        using namespace svc::media;
+        QFETCH(QString, codec);
+        QFETCH(int, stepMs);
+        QFETCH(int, jitterMs);
+        QFETCH(int, container);
+        // Pictures, and a beep of 20 ms at each half past in packets of 20 ms,
+        // as a camera sends G.711.
+        const QString source = m_local + QStringLiteral("camera.mkv");
+        const QString beeper = QStringLiteral(
+            "aevalsrc=0.8*sin(2*PI*1000*t)*lt(mod(t+0.5\\,1)\\,0.02):s=8000:n=160");
+        QStringList args = QStringLiteral("-v error -f lavfi -i testsrc=size=320x180:rate=25 "
+                                          "-f lavfi -i")
+                               .split(QLatin1Char(' '));
+        args << beeper
+             << QStringLiteral("-t 4 -c:v libx264 -g 25 -x264-params log=-1 -ac 1 -c:a")
+                    .split(QLatin1Char(' '))
+             << codec << source;
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"), args), 0);
+        AVFormatContext* opened = nullptr;
+        QCOMPARE(ffmpeg().avformat_open_input(&opened, QFile::encodeName(source).constData(),
+                                              nullptr, nullptr),
+                 0);
+        std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
+            opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
+        QVERIFY(ffmpeg().avformat_find_stream_info(in.get(), nullptr) >= 0);
+        QCOMPARE(int(in->nb_streams), 2);
+        const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
+        const AVStream* video = in->streams[v];
+        const AVStream* sound = in->streams[1 - v];
+        std::vector<std::unique_ptr<AVPacket, void (*)(AVPacket*)>> packets;
+        for (;;) {
+            AVPacket* p = ffmpeg().av_packet_alloc();
+            packets.emplace_back(p, [](AVPacket* q) { ffmpeg().av_packet_free(&q); });
+            if (ffmpeg().av_read_frame(in.get(), p) < 0) {
+                packets.pop_back();
+                break;
+            }
+        }
+
+        // The camera's stream recorded, its sound's times moved by `moved`
+        // (in seconds, of the time it was taken and its packet's number).
+        const auto record = [&](const QString& name,
+                                const std::function<double(double, int)>& moved) {
+            const QString out = m_local + name
+                                + (container == int(Container::Ts) ? QStringLiteral(".ts")
+                                                                   : QStringLiteral(".mp4"));
+            LiveRecording::Setup setup;
+            setup.container = Container(container);
+            setup.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+            setup.reserve = [out](qint64) { return out; };
+            int whole = -1;
+            setup.finished = [&whole](const LiveRecording::Piece&, bool w) { whole = w ? 1 : 0; };
+            {
+                LiveRecording recording(setup);
+                AVPacket* copy = ffmpeg().av_packet_alloc();
+                int n = 0;
+                for (const auto& p : packets) {
+                    ffmpeg().av_packet_ref(copy, p.get());
+                    copy->duration = 0; // a camera's RTP brings none, nor decoding times
+                    if (p->stream_index == video->index) {
+                        copy->dts = AV_NOPTS_VALUE;
+                        recording.packet(copy, video, QSize(320, 180), sound);
+                    } else {
+                        const double t = double(p->pts) * av_q2d(sound->time_base);
+                        copy->pts = p->pts
+                                    + qint64(
+                                        std::llround(moved(t, n++) / av_q2d(sound->time_base)));
+                        copy->dts = copy->pts;
+                        recording.sound(copy, sound);
+                    }
+                    ffmpeg().av_packet_unref(copy);
+                }
+                ffmpeg().av_packet_free(&copy);
+                recording.close();
+            }
+            return whole == 1 ? out : QString();
+        };
+        const double step = stepMs / 1000.0;
+        const double jitter = jitterMs / 1000.0;
+        const QString path = record(QStringLiteral("moved"), [&](double t, int n) {
+            return (t >= 2.0 ? step : 0.0) + (t >= 1.0 && n % 2 ? jitter : 0.0);
+        });
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(probeVideo(path).streams,
+                 (QStringList{QStringLiteral("video:h264"), QStringLiteral("audio:aac")}));
+        QCOMPARE(decodeComplaints(path), QString());
+
+        // Each beep where its packet's time puts it beside the pictures: the
+        // steady camera's moved by the step, within a few ms (an AAC frame's
+        // pre-echo). In an MP4 in fragments, which has no edit list, the
+        // sound keeps the encoder's lead-in and the pictures their reorder
+        // delay, and both recordings stand that far off the pictures' time.
+        const QString steady = record(QStringLiteral("steady"), [](double, int) { return 0.0; });
+        QVERIFY(!steady.isEmpty());
+        const QList<double> want = beepsOf(steady);
+        const QList<double> beeps = beepsOf(path);
+        const auto heard = [](const QList<double>& times) {
+            QStringList said;
+            for (double t : times)
+                said << QString::number(t, 'f', 3);
+            return said.join(QLatin1Char(' '));
+        };
+        const QString both = heard(beeps) + QStringLiteral(" against ") + heard(want);
+        QCOMPARE(want.size(), 4);
+        QVERIFY2(beeps.size() == 4, qPrintable(both));
+        for (int s = 0; s < 4; ++s) {
+            if (container != int(Container::FragmentedMp4))
+                QVERIFY2(std::abs(want[s] - (s + 0.5)) < 0.02, qPrintable(both));
+            QVERIFY2(std::abs(beeps[s] - want[s] - (s >= 2 ? step : 0.0)) < 0.02,
+                     qPrintable(QStringLiteral("beep %1: %2").arg(s).arg(both)));
+        }
+        // Jitter moves nothing: the sound is the steady camera's, packet for
+        // packet.
+        if (jitterMs != 0) {
+            const QList<QByteArray> data = soundDataOf(steady);
+            QVERIFY(data.size() >= 25);
+            QVERIFY(soundDataOf(path) == data);
+        }
     }
 
     // Recorded on the centre from a pane: the search finds the span, a pane

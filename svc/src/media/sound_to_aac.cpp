@@ -4,6 +4,7 @@
 #include "media/ffmpeg_lib.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace svc {
 namespace media {
@@ -26,6 +27,11 @@ float sampleOf(const AVFrame* f, int channel, int channels, int i)
     default: return 0.0f;
     }
 }
+
+// A step of the sound's times that is filled with silence: as far as the
+// RTSP session moves a track to place it beside the pictures. A clock that
+// jumps further leaves a gap instead of minutes of silence.
+constexpr long long kMostSilenceSeconds = 10;
 
 } // namespace
 
@@ -86,6 +92,42 @@ void SoundToAac::encode(const AVFrame* frame, const std::function<void(AVPacket*
     }
 }
 
+// The samples from `sample` on, the next packet's, against the samples
+// already taken. A camera's RTP times count its samples, so a steady camera's
+// differ from the count only by rounding; one that stamps a packet when it
+// sends it is off by up to a packet (20 to 40 ms). Past 50 ms, about where a
+// viewer sees sound out of step with the pictures, the sound has stepped
+// (the session placed it by the tracks' sender reports, once), and is timed
+// from there as copied AAC is: silence up to a step ahead, the samples that
+// would be heard again left out of a step back.
+void SoundToAac::place(long long sample)
+{
+    if (m_next < 0) {
+        m_next = std::max(0LL, sample);
+        return;
+    }
+    const long long due = m_next + static_cast<long long>(m_waiting[0].size()) - m_skip;
+    const long long off = sample - due;
+    const int rate = m_enc->sample_rate;
+    if (std::llabs(off) <= rate / 20)
+        return;
+    if (off < 0) {
+        m_skip -= off;
+        return;
+    }
+    const long long ahead = off - std::min(m_skip, off);
+    m_skip -= off - ahead;
+    if (ahead <= kMostSilenceSeconds * rate) {
+        for (std::vector<float>& w : m_waiting)
+            w.insert(w.end(), size_t(ahead), 0.0f);
+        return;
+    }
+    for (std::vector<float>& w : m_waiting)
+        w.clear();
+    m_skip = 0;
+    m_next = sample;
+}
+
 void SoundToAac::put(const AVPacket* packet, long long sample,
                      const std::function<void(AVPacket*)>& out)
 {
@@ -93,14 +135,18 @@ void SoundToAac::put(const AVPacket* packet, long long sample,
         return; // a packet the decoder refuses is passed over, as a lost one
     const int channels = int(m_waiting.size());
     const int frameSize = m_enc->frame_size > 0 ? m_enc->frame_size : 1024;
+    bool placed = false;
     while (ffmpeg().avcodec_receive_frame(m_dec, m_decoded) == 0) {
         const int inChannels = std::max(1, m_decoded->ch_layout.nb_channels);
         // The encoder's times follow the samples; a camera's first packet
-        // sets where they start.
-        if (m_next < 0)
-            m_next = std::max(0LL, sample);
+        // sets where they start, and a step of its times moves them.
+        if (!placed)
+            place(sample);
+        placed = true;
+        const int from = int(std::min<long long>(m_skip, m_decoded->nb_samples));
+        m_skip -= from;
         for (int c = 0; c < channels; ++c)
-            for (int i = 0; i < m_decoded->nb_samples; ++i)
+            for (int i = from; i < m_decoded->nb_samples; ++i)
                 m_waiting[size_t(c)].push_back(
                     sampleOf(m_decoded, std::min(c, inChannels - 1), inChannels, i));
         ffmpeg().av_frame_unref(m_decoded);

@@ -31,12 +31,15 @@ public:
     const AVCodecContext* encoder() const { return m_enc; }
     // A packet of the camera's sound whose first sample is at `sample` (in
     // samples from the recording's start); out is handed each AAC packet,
-    // its times in samples.
+    // its times in samples. A packet placed off the samples before it by
+    // more than jitter (the camera's sound stepped) is heard where it was
+    // placed: ahead, after silence; back, without what was already heard.
     void put(const AVPacket* packet, long long sample, const std::function<void(AVPacket*)>& out);
     // What the encoder still holds.
     void finish(const std::function<void(AVPacket*)>& out);
 
 private:
+    void place(long long sample);
     void encode(const AVFrame* frame, const std::function<void(AVPacket*)>& out);
 
     AVCodecContext* m_dec = nullptr;
@@ -46,6 +49,7 @@ private:
     AVPacket* m_packet = nullptr;
     std::vector<std::vector<float>> m_waiting; // per channel, less than a frame
     long long m_next = -1;                     // the sample of m_waiting's first
+    long long m_skip = 0;                      // decoded samples to leave out: a step back
 };
 
 } // namespace media
