@@ -21,25 +21,31 @@
 #include <QTcpSocket>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <dlfcn.h>
 #include <link.h>
+#include <poll.h>
 
 using namespace HalvernTest;
 
 namespace {
 
-// Takes every connection and says nothing on it.
+// Takes every connection and says nothing on it. It reads a counter as each
+// connection comes, so that a test sees how far the counter went while the
+// clients that came held their connections: a client that gives up closes
+// its own, which the kernel tells at once (Qt only once its loop runs).
 class SilentPort : public QObject
 {
 public:
-    SilentPort()
+    explicit SilentPort(std::function<qint64()> counter)
+        : m_counter(std::move(counter))
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = m_server.nextPendingConnection())
-                m_taken.push_back(s);
+                m_taken.push_back({s, m_counter()});
         });
     }
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
@@ -48,10 +54,45 @@ public:
         return QStringLiteral("rtsp://127.0.0.1:%1/live").arg(m_server.serverPort());
     }
     int taken() const { return int(m_taken.size()); }
+    int held() const
+    {
+        int n = 0;
+        for (const Taken& t : m_taken)
+            n += isHeld(*t.socket);
+        return n;
+    }
+    // How far the counter went while n connections were all held: from when
+    // the last of the n that came first among those held now came; -1 while
+    // fewer are held.
+    qint64 movedWhileHeld(int n) const
+    {
+        // Read before the looks: a connection held after it was held then.
+        const qint64 now = m_counter();
+        int seen = 0;
+        for (const Taken& t : m_taken) // in the order they came
+            if (isHeld(*t.socket) && ++seen == n)
+                return now - t.counterThen;
+        return -1;
+    }
 
 private:
+    struct Taken
+    {
+        QTcpSocket* socket; // a child of the server
+        qint64 counterThen;
+    };
+
+    static bool isHeld(QTcpSocket& s)
+    {
+        if (s.state() != QAbstractSocket::ConnectedState)
+            return false;
+        pollfd p{int(s.socketDescriptor()), POLLRDHUP, 0};
+        return ::poll(&p, 1, 0) == 0;
+    }
+
+    std::function<qint64()> m_counter;
     QTcpServer m_server;
-    std::vector<QTcpSocket*> m_taken; // children of the server
+    std::vector<Taken> m_taken;
 };
 
 // This process's threads, how many of each name.
@@ -244,9 +285,10 @@ private slots:
                 QStringLiteral("%1 bytes a thread in %2").arg(found.bytes).arg(info.dli_fname)));
     }
 
-    // The hanging cameras ask for the account, so each opening waits on its
-    // look at the server's challenge; the stream that plays goes on at its
-    // rate meanwhile, and its pane keeps its picture.
+    // The hanging cameras' openings wait for an answer that never comes,
+    // more of them at once than the cores, until the library's time-out and
+    // again after each wait between tries; the stream that plays goes on
+    // meanwhile, and its pane keeps its picture.
     void hangingOpeningsDoNotHoldUpPictures()
     {
         RtspServer server({{QStringLiteral("/live"),
@@ -256,9 +298,10 @@ private slots:
                             QStringLiteral("red"),
                             {}}});
         QVERIFY2(server.start(), server.errors().constData());
-        SilentPort silent;
-        QVERIFY(silent.listen());
         FakeOnvif onvif;
+        LivePane playing(QSize(160, 90));
+        SilentPort silent([&playing] { return decodedOf(playing.h); });
+        QVERIFY(silent.listen());
         onvif.set(m_channels[0], {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
         svc::onvif::StreamEndpoint hanging;
         hanging.uri = silent.url().toStdString();
@@ -270,7 +313,6 @@ private slots:
         for (int i = 1; i <= kHanging; ++i)
             onvif.set(m_channels[size_t(i)], {hanging});
 
-        LivePane playing(QSize(160, 90));
         QVERIFY(QTest::qWaitForWindowExposed(&playing.widget));
         QCOMPARE(manager()->AvPlayLive(m_channels[0], playing.h, 0, 0, 0, WND_PLAY_LIVE), 0);
         QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(playing.widget), Qt::red), 15000);
@@ -282,19 +324,26 @@ private slots:
                                            WND_PLAY_LIVE),
                      0);
         }
-        // Several openings hang on the silent server now.
-        QTRY_VERIFY(silent.taken() >= 3);
-        const qint64 before = decodedOf(playing.h);
-        QTRY_VERIFY_WITH_TIMEOUT(decodedOf(playing.h) >= before + 25, 2500);
+        // A second of pictures while more openings than the cores hang: all
+        // of them held their connections throughout. Openings that took the
+        // decoding threads would let no picture through while they hang.
+        const int together = svc::usableCores() + 1;
+        if (!QTest::qWaitFor([&] { return silent.movedWhileHeld(together) >= 25; }, 20000))
+            QFAIL(qPrintable(QStringLiteral("%1 pictures while %2 openings hung (%3 held of %4 "
+                                            "taken); the stream: %5; %6")
+                                 .arg(silent.movedWhileHeld(together))
+                                 .arg(together)
+                                 .arg(silent.held())
+                                 .arg(silent.taken())
+                                 .arg(figuresOf(playing.h))
+                                 .arg(streamsUp(panes))));
         QVERIFY(nearColour(liveMiddle(playing.widget), Qt::red));
         QCOMPARE(liveStatus(playing.h).nPlaying, 1);
-        // The hanging ones still hang: none has given up yet.
-        for (const auto& pane : panes)
-            QCOMPARE(pane->events.count(SvcEvent::PLAY_ERROR, SvcErr::STREAM_RESUMING), 0);
-        // Stopped while they hang, they end; the one that plays goes on.
+        // Stopped, hanging or between tries, they end; the one that plays
+        // goes on.
         panes.clear();
         const qint64 after = decodedOf(playing.h);
-        QTRY_VERIFY_WITH_TIMEOUT(decodedOf(playing.h) >= after + 10, 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(decodedOf(playing.h) >= after + 10, 20000);
     }
 };
 
