@@ -25,8 +25,9 @@
 // same pictures on a loaded machine: a figure of the shown panes less a
 // window of playing alone gave the load's difference, not the recording's.
 // The threads' shares of the minute (/proc/self/task) are printed beside,
-// by name: the streams' "live" threads read, pass on and write; the rest is
-// the GUI and the library's other threads.
+// by name: the streams' I/O threads ("rtsp-io" for the library's own RTSP
+// client, "live" for a stream FFmpeg reads) read, pass on and write; the
+// rest is the GUI and the library's other threads.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_record_rtsp
 //
@@ -319,7 +320,8 @@ int main(int argc, char** argv)
     for (const auto& t : threads1) {
         auto before = threads0.find(t.first);
         const double spent = t.second - (before == threads0.end() ? 0 : before->second);
-        (t.first == "live" ? liveThreads : otherThreads) += spent / kRecordSeconds;
+        const bool io = t.first == "rtsp-io" || t.first == "live";
+        (io ? liveThreads : otherThreads) += spent / kRecordSeconds;
     }
 
     // A drop: every recording finishes its file; the first of the next is
@@ -410,7 +412,7 @@ int main(int argc, char** argv)
                 "(for comparison; not taken off anything)\n",
                 kPanes, shown.cpu * 100, shown.pictures);
     std::printf("client recording each of them locally and on the centre, panes hidden: %.1f%% "
-                "of a core for %.0f pictures a second received (the streams' live threads "
+                "of a core for %.0f pictures a second received (the streams' I/O threads "
                 "%.1f%%, the other threads %.1f%%; %lld pictures decoded in the minute); "
                 "FFmpeg's %d copying processes %.1f%%\n",
                 recording.cpu * 100, recording.pictures, liveThreads * 100, otherThreads * 100,
