@@ -123,21 +123,29 @@ int soundFramesOf(const QString& path)
 
 using FormatInput = std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)>;
 
-// A file FFmpeg's own tool made, opened and its streams found: its video
-// and, where it has two streams, its sound. Null where it does not open so.
-FormatInput openMade(const QString& path, int streams, const AVStream** video,
-                     const AVStream** sound = nullptr)
+// A media file opened and its streams found; null where it does not open so.
+FormatInput openFile(const QString& path)
 {
-    const auto close = [](AVFormatContext* c) { svc::media::ffmpeg().avformat_close_input(&c); };
+    using svc::media::ffmpeg;
+    const auto close = [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); };
     AVFormatContext* opened = nullptr;
-    if (svc::media::ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(),
-                                                 nullptr, nullptr)
+    if (ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, nullptr)
         != 0)
         return FormatInput(nullptr, close);
     FormatInput in(opened, close);
-    if (svc::media::ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0
-        || int(in->nb_streams) != streams)
+    if (ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0)
         return FormatInput(nullptr, close);
+    return in;
+}
+
+// A file FFmpeg's own tool made, opened with its streams: its video and,
+// where it has two streams, its sound. Null where it does not open so.
+FormatInput openMade(const QString& path, int streams, const AVStream** video,
+                     const AVStream** sound = nullptr)
+{
+    FormatInput in = openFile(path);
+    if (!in || int(in->nb_streams) != streams)
+        return FormatInput(nullptr, in.get_deleter());
     const int v = in->streams[0]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO ? 0 : 1;
     *video = in->streams[v];
     if (sound)
@@ -153,13 +161,8 @@ QList<double> beepsOf(const QString& path)
 {
     using svc::media::ffmpeg;
     QList<double> beeps;
-    AVFormatContext* opened = nullptr;
-    if (ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, nullptr)
-        < 0)
-        return beeps;
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
-        opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
-    if (ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0)
+    const FormatInput in = openFile(path);
+    if (!in)
         return beeps;
     const AVStream* sound = nullptr;
     const AVStream* video = nullptr;
@@ -228,13 +231,8 @@ QList<QByteArray> soundDataOf(const QString& path)
 {
     using svc::media::ffmpeg;
     QList<QByteArray> data;
-    AVFormatContext* opened = nullptr;
-    if (ffmpeg().avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, nullptr)
-        < 0)
-        return data;
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> in(
-        opened, [](AVFormatContext* c) { ffmpeg().avformat_close_input(&c); });
-    if (ffmpeg().avformat_find_stream_info(in.get(), nullptr) < 0)
+    const FormatInput in = openFile(path);
+    if (!in)
         return data;
     AVPacket* p = ffmpeg().av_packet_alloc();
     while (ffmpeg().av_read_frame(in.get(), p) >= 0) {
