@@ -17,9 +17,11 @@
 #include "test_env.h"
 #include "video_probe.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -255,6 +257,59 @@ int picturesOf(const QString& path)
     while (reader.decode(at))
         ++pictures;
     return pictures;
+}
+
+// A picture as FFmpeg's decoder shows it: what it looks like (its luma
+// hashed) and when, in seconds.
+struct ShownPicture
+{
+    QByteArray look;
+    double sec = 0;
+};
+
+// The file's pictures in the order they are shown, its edit lists heeded;
+// empty when its video does not decode.
+QList<ShownPicture> shownPicturesOf(const QString& path)
+{
+    using svc::media::ffmpeg;
+    QList<ShownPicture> shown;
+    const FormatInput in = openFile(path);
+    const int index = in ? ffmpeg().av_find_best_stream(in.get(), AVMEDIA_TYPE_VIDEO, -1, -1,
+                                                        nullptr, 0)
+                         : -1;
+    if (index < 0)
+        return shown;
+    const AVStream* video = in->streams[index];
+    const AVCodec* codec = ffmpeg().avcodec_find_decoder(video->codecpar->codec_id);
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> dec(
+        codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr,
+        [](AVCodecContext* c) { ffmpeg().avcodec_free_context(&c); });
+    if (!dec || ffmpeg().avcodec_parameters_to_context(dec.get(), video->codecpar) < 0
+        || ffmpeg().avcodec_open2(dec.get(), codec, nullptr) < 0)
+        return shown;
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> p(
+        ffmpeg().av_packet_alloc(), [](AVPacket* x) { ffmpeg().av_packet_free(&x); });
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> f(ffmpeg().av_frame_alloc(),
+                                                   [](AVFrame* x) { ffmpeg().av_frame_free(&x); });
+    const auto drain = [&] {
+        while (ffmpeg().avcodec_receive_frame(dec.get(), f.get()) == 0) {
+            QCryptographicHash look(QCryptographicHash::Sha1);
+            for (int y = 0; y < f->height; ++y)
+                look.addData(reinterpret_cast<const char*>(f->data[0] + y * f->linesize[0]),
+                             f->width);
+            shown.append(
+                {look.result(), double(f->best_effort_timestamp) * av_q2d(video->time_base)});
+            ffmpeg().av_frame_unref(f.get());
+        }
+    };
+    while (ffmpeg().av_read_frame(in.get(), p.get()) >= 0) {
+        if (p->stream_index == index && ffmpeg().avcodec_send_packet(dec.get(), p.get()) >= 0)
+            drain();
+        ffmpeg().av_packet_unref(p.get());
+    }
+    if (ffmpeg().avcodec_send_packet(dec.get(), nullptr) >= 0)
+        drain();
+    return shown;
 }
 
 // Files in the folder whose names end so, none of them unfinished.
@@ -916,6 +971,112 @@ private slots:
                                              copy);
         QCOMPARE(rc, 0);
         QCOMPARE(std::max(0, picturesOf(copy)), pictures); // of none, no video the reader opens
+    }
+
+    // A clip or download ends with every picture shown before its end, each
+    // at its own time, and a span joined after it begins after the last
+    // picture shown; with B-frames, the picture past the end that those
+    // before it are decoded from is kept after them, nothing else past it.
+    // Regression: the copy stopped at the first picture read at or after
+    // the end, and the B-frames shown before it, read after it, were lost
+    // (up to two at each span's end).
+    void copyEndsWithEveryPictureShownBeforeIt_data()
+    {
+        QTest::addColumn<int>("bframes");
+        QTest::addColumn<QList<double>>("spans"); // from, to, from, to, ...
+        QTest::addColumn<int>("container");
+        QTest::addColumn<int>("past"); // pictures past the spans' ends, all told
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int ts = int(svc::media::Container::Ts);
+        const int fragments = int(svc::media::Container::FragmentedMp4);
+        // A key frame each second; with B-frames, a P each 0.12 s after it
+        // and two B shown before each P, the first of them 0.08 s before it.
+        const QList<double> joined{0, 0.30, 1.0, 1.34};
+        QTest::newRow("no B-frames, MP4") << 0 << QList<double>{0, 0.30} << mp4 << 0;
+        QTest::newRow("no B-frames, two spans, transport stream") << 0 << joined << ts << 0;
+        QTest::newRow("end just after a P, MP4") << 2 << QList<double>{0, 0.26} << mp4 << 0;
+        QTest::newRow("end just after the first B, MP4") << 2 << QList<double>{0, 0.30} << mp4 << 1;
+        QTest::newRow("end just after the first B, transport stream")
+            << 2 << QList<double>{0, 0.30} << ts << 1;
+        QTest::newRow("end just after the second B, from mid-group, MP4 in fragments")
+            << 2 << QList<double>{1.2, 1.34} << fragments << 1;
+        QTest::newRow("end on a key frame, MP4") << 2 << QList<double>{0, 1.0} << mp4 << 0;
+        QTest::newRow("two spans joined, MP4") << 2 << joined << mp4 << 2;
+        QTest::newRow("two spans joined, transport stream") << 2 << joined << ts << 2;
+    }
+
+    void copyEndsWithEveryPictureShownBeforeIt()
+    {
+        using namespace svc::media;
+        QFETCH(int, bframes);
+        QFETCH(QList<double>, spans);
+        QFETCH(int, container);
+        QFETCH(int, past);
+        const QString source = m_local + QStringLiteral("camera.mp4");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v", "error", "-f", "lavfi", "-i",
+                                    "testsrc=size=320x180:rate=25", "-t", "2", "-c:v", "libx264",
+                                    "-g", "25", "-bf", QString::number(bframes), "-x264-params",
+                                    "b-adapt=0:log=-1", source}),
+                 0);
+        const QList<ShownPicture> sourcePictures = shownPicturesOf(source);
+        QCOMPARE(sourcePictures.size(), 50);
+        QHash<QByteArray, double> sourceSec;
+        for (const ShownPicture& p : sourcePictures)
+            sourceSec.insert(p.look, p.sec);
+        std::vector<CopySpan> copySpans;
+        for (int i = 0; i + 1 < spans.size(); i += 2)
+            copySpans.push_back({source, spans[i], spans[i + 1]});
+        const QString out = m_local
+                            + (container == int(Container::Ts) ? QStringLiteral("clip.ts")
+                                                               : QStringLiteral("clip.mp4"));
+        QCOMPARE(copyVideo(copySpans, Container(container), out), 0);
+        QCOMPARE(decodeComplaints(out), QString());
+        const QList<ShownPicture> shown = shownPicturesOf(out);
+        QVERIFY(!shown.isEmpty());
+
+        // Each picture of the copy by its time in the source, where it is
+        // shown as long after its span's start as there after the key frame.
+        double start = shown.first().sec;
+        double key = 0;
+        const auto sourceTimeOf = [&](const ShownPicture& p) {
+            if (!sourceSec.contains(p.look))
+                return QStringLiteral("a picture not in the source");
+            const double s = sourceSec.value(p.look);
+            const double moved = p.sec - start - (s - key);
+            return std::abs(moved) < 0.001
+                       ? QString::number(s, 'f', 2)
+                       : QStringLiteral("%1 moved %2 s").arg(s, 0, 'f', 2).arg(moved, 0, 'f', 3);
+        };
+        int at = 0;
+        int copiedPast = 0;
+        for (const CopySpan& span : copySpans) {
+            if (at > 0 && at < shown.size()) {
+                // After the last picture shown before it, no picture between:
+                // its key frame is decoded where the span before ends, and
+                // with B-frames shown as many pictures later as they reorder.
+                const double gap = shown[at].sec - shown[at - 1].sec;
+                const double most = bframes > 0 ? 0.12 : 0.04;
+                QVERIFY2(gap > 0.039 && gap < most + 0.001, qPrintable(QString::number(gap)));
+                start = shown[at].sec;
+            }
+            key = std::floor(span.fromSec + 1e-6);
+            QStringList expected;
+            for (const ShownPicture& p : sourcePictures)
+                if (p.sec > key - 1e-6 && p.sec < span.toSec - 1e-6)
+                    expected << QString::number(p.sec, 'f', 2);
+            QStringList copied;
+            for (; at < shown.size() && copied.size() < expected.size(); ++at)
+                copied << sourceTimeOf(shown[at]);
+            QCOMPARE(copied.join(' '), expected.join(' '));
+            for (; at < shown.size(); ++at, ++copiedPast) {
+                const QString s = sourceTimeOf(shown[at]);
+                if (s.contains(' ') || s.toDouble() < span.toSec)
+                    break;
+            }
+        }
+        QCOMPARE(at, int(shown.size()));
+        QCOMPARE(copiedPast, past);
     }
 
     // A download joining recordings made before their pictures had a

@@ -119,6 +119,7 @@ class SpanCopier
 {
 public:
     using Failed = std::function<int(int line, const QString& what, int err)>;
+    using Packet = std::unique_ptr<AVPacket, void (*)(AVPacket*)>;
     SpanCopier(AVFormatContext* out, std::function<void(double)> copied, Failed failed)
         : m_out(out)
         , m_copied(std::move(copied))
@@ -153,25 +154,35 @@ public:
             ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
         m_keyPts = AV_NOPTS_VALUE;
         m_spanEnd = 0;
+        m_held.clear();
+        m_pastEnd = false;
         AVPacket* packet = m_packet.get();
         while (ffmpeg().av_read_frame(in.get(), packet) >= 0) {
             std::unique_ptr<AVPacket, void (*)(AVPacket*)> unref(
                 packet, [](AVPacket* p) { ffmpeg().av_packet_unref(p); });
-            const int kept = packet->stream_index == index        ? keepPicture(to)
-                             : packet->stream_index == soundIndex ? keepSound()
-                                                                  : 0;
-            if (kept < 0)
-                break; // past the span's end
-            if (kept == 0)
+            const bool picture = packet->stream_index == index;
+            Keep kept = Keep::Leave;
+            if (picture)
+                kept = keepPicture(to);
+            else if (packet->stream_index == soundIndex && !m_pastEnd && keepSound())
+                kept = Keep::Write; // the sound stops at the first picture past the end
+            if (kept == Keep::End)
+                break;
+            if (kept == Keep::Hold)
+                hold();
+            if (kept != Keep::Write)
                 continue;
-            packet->pos = -1;
+            if (picture) {
+                if (const int rc = writeHeld())
+                    return rc;
+                if (!placePicture(packet))
+                    continue;
+            }
             unref.release(); // the muxer takes the packet's data
-            const int err = ffmpeg().av_interleaved_write_frame(m_out, packet);
-            if (err < 0)
-                return m_failed(__LINE__, QStringLiteral("Cannot write"), err);
-            if (m_copied)
-                m_copied(m_offset + m_spanEnd);
+            if (const int rc = write(packet))
+                return rc;
         }
+        m_held.clear(); // no picture shown before the end came after them
         m_offset += m_spanEnd;
         return SvcErr::OK;
     }
@@ -234,43 +245,95 @@ private:
         return err < 0 ? m_failed(__LINE__, QStringLiteral("Cannot start"), err) : 0;
     }
 
-    // 1 when the picture is written, 0 when it is left out, -1 at the end.
-    int keepPicture(qint64 to)
+    // What becomes of a packet read: written, left out, held (a picture
+    // past the span's end), or the span's end.
+    enum class Keep { Leave, Write, Hold, End };
+
+    // The most pictures past the span's end held at once: as many as any
+    // reordering H.264 or H.265 allows.
+    static constexpr size_t kMostHeld = 16;
+
+    Keep keepPicture(qint64 to)
     {
         AVPacket* packet = m_packet.get();
         if (packet->pts == AV_NOPTS_VALUE)
-            return 0;
+            return Keep::Leave;
         if (m_keyPts == AV_NOPTS_VALUE) {
             if (!(packet->flags & AV_PKT_FLAG_KEY))
-                return 0;
+                return Keep::Leave;
             const qint64 origin = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
             m_keyPts = packet->pts;
             m_originSec = double(origin) * av_q2d(m_inBase);
         }
-        if (packet->pts >= to)
-            return -1;
+        if (packet->pts >= to) {
+            // B-frames shown before the end are decoded after a picture past
+            // it, their reference: it is held while they may still come,
+            // that is while pictures are decoded before the end (none is
+            // shown before it is decoded).
+            const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+            m_pastEnd = true;
+            return dts < to && m_held.size() < kMostHeld ? Keep::Hold : Keep::End;
+        }
         // Pictures shown before the key frame need the span before it.
-        if (packet->pts < m_keyPts)
-            return 0;
+        return packet->pts < m_keyPts ? Keep::Leave : Keep::Write;
+    }
+
+    // Places a picture in the output: false when it is left out.
+    bool placePicture(AVPacket* packet)
+    {
         if (packet->duration <= 0)
             packet->duration = m_pictureTicks;
         const double duration = packet->duration > 0 ? double(packet->duration) * av_q2d(m_inBase)
                                                      : 0.0;
-        if (!place(m_video, m_inBase, m_lastVideoDts))
-            return 0;
+        if (!place(packet, m_video, m_inBase, m_lastVideoDts))
+            return false;
         m_spanEnd = std::max(m_spanEnd,
                              packet->pts * av_q2d(m_video->time_base) - m_offset + duration);
-        return 1;
+        return true;
     }
 
-    int keepSound()
+    void hold()
     {
-        const AVPacket* packet = m_packet.get();
+        Packet held(ffmpeg().av_packet_alloc(), [](AVPacket* p) { ffmpeg().av_packet_free(&p); });
+        if (!held)
+            return;
+        ffmpeg().av_packet_move_ref(held.get(), m_packet.get());
+        m_held.push_back(std::move(held));
+    }
+
+    // The pictures held are decoded before the one shown before the end
+    // read after them, which may need them: a picture past the end is
+    // better than one lost before it. The span ends after them, so that the
+    // next one does not begin over them.
+    int writeHeld()
+    {
+        for (const Packet& held : m_held)
+            if (placePicture(held.get()))
+                if (const int rc = write(held.get()))
+                    return rc;
+        m_held.clear();
+        return SvcErr::OK;
+    }
+
+    int write(AVPacket* packet)
+    {
+        packet->pos = -1;
+        const int err = ffmpeg().av_interleaved_write_frame(m_out, packet);
+        if (err < 0)
+            return m_failed(__LINE__, QStringLiteral("Cannot write"), err);
+        if (m_copied)
+            m_copied(m_offset + m_spanEnd);
+        return SvcErr::OK;
+    }
+
+    bool keepSound()
+    {
+        AVPacket* packet = m_packet.get();
         if (m_keyPts == AV_NOPTS_VALUE || packet->pts == AV_NOPTS_VALUE)
-            return 0;
+            return false;
         if (double(packet->pts) * av_q2d(m_soundBase) < double(m_keyPts) * av_q2d(m_inBase))
-            return 0; // sound before the first picture
-        return place(m_sound, m_soundBase, m_lastSoundDts) ? 1 : 0;
+            return false; // sound before the first picture
+        return place(packet, m_sound, m_soundBase, m_lastSoundDts);
     }
 
     // A picture's time in the stream's clock, for a packet that brings none
@@ -297,9 +360,8 @@ private:
 
     // Moves the packet to its place in the output's stream; false when it
     // would be decoded no later than the one written before it.
-    bool place(AVStream* target, AVRational base, qint64& lastDts)
+    bool place(AVPacket* packet, AVStream* target, AVRational base, qint64& lastDts)
     {
-        AVPacket* packet = m_packet.get();
         const AVRational outBase = target->time_base;
         const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
         const qint64 outDts = moved(dts, base, outBase);
@@ -318,7 +380,7 @@ private:
     AVFormatContext* m_out;
     std::function<void(double)> m_copied;
     Failed m_failed;
-    std::unique_ptr<AVPacket, void (*)(AVPacket*)> m_packet;
+    Packet m_packet;
     AVStream* m_video = nullptr;
     AVStream* m_sound = nullptr; // the first span's sound, when the container takes it
     double m_offset = 0;         // seconds of the output where the next span starts
@@ -330,7 +392,9 @@ private:
     qint64 m_keyPts = AV_NOPTS_VALUE;
     qint64 m_pictureTicks = 0; // in m_inBase
     double m_originSec = 0;
-    double m_spanEnd = 0; // seconds from the span's place in the output
+    double m_spanEnd = 0;       // seconds from the span's place in the output
+    bool m_pastEnd = false;     // a picture at or after its end was read
+    std::vector<Packet> m_held; // pictures past its end, in decoding order
 };
 
 } // namespace
