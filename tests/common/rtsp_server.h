@@ -50,6 +50,9 @@ public:
         QString soundCodec = QStringLiteral("pcma");
         bool bframes = false; // H.264 High with two B-frames, or H.265 with B-frames
         double gop = 1.0;     // seconds between key frames
+        // A client that plays joins the stream where it is, as a camera's,
+        // rather than it being rewound for all its clients.
+        bool live = false;
     };
 
     explicit RtspServer(QVector<Stream> streams, QString user = QString(),
@@ -90,6 +93,8 @@ public:
                 spec += QStringLiteral(":bframes");
             if (s.gop != 1.0)
                 spec += QStringLiteral(":gop=") + QString::number(s.gop);
+            if (s.live)
+                spec += QStringLiteral(":live");
             args << QStringLiteral("--stream") << spec;
         }
         // Debian's python3-gi serves the system's interpreter only.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace HalvernTest {
 
 struct VideoProbe
@@ -75,6 +77,36 @@ inline QString decodeComplaints(const QString& path)
     return p.exitCode() == 0 || !said.isEmpty()
                ? said
                : QStringLiteral("ffmpeg failed: %1").arg(p.exitCode());
+}
+
+// Seconds from the first video stream's earliest picture to the end of its
+// latest one (its time on the screen included); 0 when ffprobe finds none.
+// Unlike the file's duration, the sound's frames either side are left out.
+inline double pictureSpanOf(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+             QStringLiteral("packet=pts_time,duration_time"), QStringLiteral("-of"),
+             QStringLiteral("csv=p=0"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return 0;
+    bool any = false;
+    double first = 0;
+    double last = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const QStringList v = line.trimmed().split(QLatin1Char(','));
+        bool ok = false;
+        const double pts = v.value(0).toDouble(&ok);
+        if (!ok)
+            continue;
+        const double end = pts + v.value(1).toDouble();
+        first = any ? std::min(first, pts) : pts;
+        last = any ? std::max(last, end) : end;
+        any = true;
+    }
+    return any ? last - first : 0;
 }
 
 // The order of the first video stream's packets as ffprobe reads them.

@@ -1303,6 +1303,120 @@ private slots:
         }
     }
 
+    // The centre's recording of a camera that a pane and a schedule's stream
+    // (a second later) both play, as a camera serves them: each joins the
+    // stream where it is, and the first is sent at once what the camera
+    // held back before it played. When the pane's recording ends, the
+    // schedule's stream takes it over at its next key frame: no picture is
+    // kept twice, and each piece is named by its first picture's moment, so
+    // that one ends before the next begins, in the store as on the disk.
+    // Regression: a piece was named when its first picture came, and the
+    // pane's, whose first second came at once, ran 0.9 s over the next.
+    void handedOverRecordingKeepsEachPictureOnceAtItsMoment()
+    {
+        const QString served = HalvernTest::dataDir() + QStringLiteral("handover-served.h264");
+        RtspServer::Stream stream{QStringLiteral("/live"),
+                                  QStringLiteral("h264"),
+                                  QSize(320, 180),
+                                  25,
+                                  QStringLiteral("bars"),
+                                  served,
+                                  true};
+        stream.live = true;
+        // The next piece begins a moment after the last ends, not up to a
+        // second later, which would hide a name a second late.
+        stream.gop = 0.2;
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        const QString centre = HalvernTest::dataDir()
+                               + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
+        const QStringList before = filesIn(centre, QStringLiteral(".ts"));
+        const auto written = [&centre] {
+            const QStringList parts = filesIn(centre, QStringLiteral(".ts.part"));
+            return parts.size() == 1 ? QFileInfo(centre + parts.first()).size() : qint64(-1);
+        };
+        char byte = 0;
+        const auto key = reinterpret_cast<N_HWND>(&byte);
+        const auto sent = [&served] {
+            QFile file(served);
+            return file.open(QIODevice::ReadOnly) ? codedPictures(file.readAll(), false)
+                                                  : QList<QByteArray>();
+        };
+        // The camera has made a second of its video before anyone plays it.
+        QTRY_VERIFY_WITH_TIMEOUT(sent().size() > 25, 15000);
+        {
+            LivePane pane(QSize(160, 90));
+            QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            // Recorded from its first picture on, the held back ones with it.
+            QCOMPARE(manager()->AvStartManualRec(pane.h), 0);
+            // A second of its video written (the header waits for it).
+            QTRY_VERIFY_WITH_TIMEOUT(written() > 0, 15000);
+            svc::media::startHeadlessStream(key, m_camera, 0);
+            QVERIFY(svc::media::startKeptRecording(key, m_camera));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [key] {
+                    svc::media::LiveStatistics st;
+                    return svc::media::liveStatistics(key, st) && st.up;
+                }(),
+                15000);
+            QCOMPARE(manager()->AvStopManualRec(pane.h), 0);
+        }
+        // The schedule's piece, a second of it written.
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(centre, QStringLiteral(".ts")).size(), before.size() + 1,
+                                  15000);
+        QTRY_VERIFY_WITH_TIMEOUT(written() > 0, 15000);
+        QVERIFY(svc::media::endKeptRecording(key));
+        svc::media::stopLiveStream(key);
+        QTRY_VERIFY(filesIn(centre, QStringLiteral(".part")).isEmpty());
+        server.stop();
+
+        QStringList pieces = filesIn(centre, QStringLiteral(".ts"));
+        for (const QString& f : before)
+            pieces.removeAll(f);
+        QCOMPARE(pieces.size(), 2);
+        const QList<QByteArray> sentAll = sent();
+        const std::vector<svc::media::KeptPiece> listed = svc::media::keptPieces(
+            m_camera, 0, std::numeric_limits<int>::max());
+        int after = -1; // the last picture kept so far, in the order sent
+        QString last;
+        double lastSpan = 0;
+        for (const QString& name : pieces) {
+            const QList<QByteArray> kept = codedPictures(annexBOf(centre + name, false), false);
+            QVERIFY2(runWithin(kept, sentAll) > 0, qPrintable(name));
+            const int first = sentAll.indexOf(kept.first());
+            QVERIFY2(first > after, qPrintable(QStringLiteral("%1 begins with picture %2, %3 kept")
+                                                   .arg(name)
+                                                   .arg(first)
+                                                   .arg(after)));
+            after = first + kept.size() - 1;
+            // Named by its first picture's moment: after the last piece's
+            // pictures, but for how late a picture may come on the way.
+            const double span = pictureSpanOf(centre + name);
+            if (!last.isEmpty())
+                QVERIFY2(name.chopped(3).toLongLong()
+                             >= last.chopped(3).toLongLong() + qint64(lastSpan * 1000) - 100,
+                         qPrintable(QStringLiteral("%1 (%2 s of pictures) then %3")
+                                        .arg(last)
+                                        .arg(lastSpan)
+                                        .arg(name)));
+            last = name;
+            lastSpan = span;
+            // Listed (in whole seconds) under its name, up to its last
+            // picture's moment: the time that picture is shown, 1/25 s, aside.
+            const auto row = std::find_if(
+                listed.begin(), listed.end(),
+                [&](const svc::media::KeptPiece& p) { return p.path == centre + name; });
+            QVERIFY2(row != listed.end(), qPrintable(name));
+            QVERIFY2(row->end >= row->begin + span - 0.041,
+                     qPrintable(QStringLiteral("%1: %2 s listed, %3 of pictures")
+                                    .arg(name)
+                                    .arg(row->end - row->begin)
+                                    .arg(span)));
+        }
+    }
+
     // A camera whose sound comes later than its pictures (its sound held up
     // on a loaded camera, or dropped with the pictures behind a busy pool):
     // the recording keeps the sound track the camera announced, and the

@@ -69,6 +69,16 @@ void keptSetEnd(long long row, long long end)
     });
 }
 
+// A piece found to begin earlier than it was listed: its row begins then.
+void keptSetBegin(long long row, long long begin)
+{
+    core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "UPDATE central_records SET begin = ?, end = MAX(end, ?) WHERE id = ?");
+        st.bind(1, begin).bind(2, begin).bind(3, row);
+        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
 void keptUnlist(long long row)
 {
     core().store().write([&](sqlite3* db) -> int {
@@ -223,6 +233,23 @@ std::shared_ptr<LiveRecording> keptRecordingOf(CHN_ID chnId, const std::shared_p
         auto it = rows->rows.find(p.path);
         if (it != rows->rows.end() && it->second > 0)
             keptSetEnd(it->second, endOf(p));
+    };
+    // Named by its first picture's moment, which its later pictures placed
+    // earlier than it came: the name is free unless a piece has it.
+    setup.rebegin = [chnId, rows](const LiveRecording::Piece& reserved, qint64 beginMs) -> QString {
+        const QString path = keptFolder(chnId) + QString::number(beginMs) + QStringLiteral(".ts");
+        if (QFileInfo::exists(path) || QFileInfo::exists(temporaryNameOf(path)))
+            return QString();
+        std::lock_guard<std::mutex> rowLock(rows->mutex);
+        auto it = rows->rows.find(reserved.path);
+        if (it == rows->rows.end() || rows->rows.count(path))
+            return QString();
+        const long long row = it->second;
+        rows->rows.erase(it);
+        rows->rows[path] = row;
+        if (row > 0)
+            keptSetBegin(row, beginMs >= 0 ? beginMs / 1000 : -((999 - beginMs) / 1000));
+        return path;
     };
     setup.begun = [ears](const LiveRecording::Piece&) { ears->heard(true); };
     setup.finished = [rows, endOf, chnId, ears](const LiveRecording::Piece& p, bool whole) {

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace svc {
 namespace media {
@@ -16,6 +17,17 @@ namespace {
 
 // How often a growing piece is reported (seconds of video).
 constexpr double kLiveRecordingGrowth = 10.0;
+// How far into a piece its pictures still tell when its first was taken:
+// past a camera's longest distance of key frames, which is what one may
+// send at once when it is asked to play; not so far that the drift of its
+// clock from ours counts.
+constexpr double kTakenWithinSeconds = 10.0;
+// A piece is named again only when its first picture was taken this much
+// before it came: a picture a moment late on the way keeps its name.
+constexpr qint64 kRenamedFromMs = 100;
+// A step of the pictures' times longer than this is a jump of the camera's
+// clock, after which they tell nothing more of the first picture.
+constexpr double kLongestStepSeconds = 1.0;
 
 } // namespace
 
@@ -51,12 +63,17 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream, const
         m_piece.beginMs = begin;
         m_scratch = temporaryNameOf(path);
         m_grownAt = 0;
+        m_takenMs = begin;
+        m_firstPts = m_lastPts = packet->pts;
+        m_timing = packet->pts != AV_NOPTS_VALUE && bool(m_setup.nowMs);
         m_writer.open(m_scratch, m_setup.container);
         if (sound)
             m_writer.announceSound(sound->codecpar, sound->time_base.num, sound->time_base.den);
         m_writing = true;
         if (m_setup.begun)
             m_setup.begun(m_piece);
+    } else if (m_timing) {
+        timeLocked(packet, stream, m_setup.nowMs() - m_ageMs);
     }
     m_ageMs = 0;
     const int rc = m_writer.write(packet, stream->codecpar, size.width(), size.height(),
@@ -91,6 +108,24 @@ void LiveRecording::sound(const AVPacket* packet, const AVStream* stream)
     }
 }
 
+void LiveRecording::timeLocked(const AVPacket* packet, const AVStream* stream, qint64 cameMs)
+{
+    if (packet->pts == AV_NOPTS_VALUE)
+        return;
+    const double base = av_q2d(stream->time_base);
+    const double since = double(packet->pts - m_firstPts) * base;
+    if (since > kTakenWithinSeconds
+        || double(packet->pts - m_lastPts) * base > kLongestStepSeconds) {
+        m_timing = false;
+        return;
+    }
+    m_lastPts = std::max<qint64>(m_lastPts, packet->pts);
+    // A picture held back and handed on replay came earlier than now: taken
+    // for now, it only tells a later moment, never a wrong earlier one.
+    if (since > 0)
+        m_takenMs = std::min(m_takenMs, cameMs - qint64(std::llround(since * 1000.0)));
+}
+
 void LiveRecording::replayFrom(qint64 ageMs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -119,6 +154,19 @@ void LiveRecording::finishLocked()
     bool whole = m_writer.close() == 0 && started;
     m_piece.seconds = m_writer.seconds();
     QString path = m_piece.path;
+    if (whole && m_setup.rebegin && m_piece.beginMs - m_takenMs >= kRenamedFromMs) {
+        const QString earlier = m_setup.rebegin(m_piece, m_takenMs);
+        if (!earlier.isEmpty()) {
+            svcLog(3, "svc/media", __LINE__,
+                   QStringLiteral("Recording %1 of a live stream began with pictures %2 ms "
+                                  "older than they came: named %3")
+                       .arg(path)
+                       .arg(m_piece.beginMs - m_takenMs)
+                       .arg(earlier));
+            path = earlier;
+            m_piece.beginMs = m_takenMs;
+        }
+    }
     // Only a whole file takes the final name; its temporary name kept it free.
     if (whole && !QFile::rename(m_scratch, path)) {
         const QString folder = CCommonUtil::GetFilePath(path);

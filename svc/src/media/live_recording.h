@@ -23,8 +23,10 @@ class LiveRecording : public LivePacketSink
 public:
     struct Piece
     {
-        QString path;       // the final name
-        qint64 beginMs = 0; // of the clock nowMs gives, at its first packet
+        QString path; // the final name
+        // Of the clock nowMs gives: when its first packet came, or when its
+        // later pictures placed it where rebegin named the piece again.
+        qint64 beginMs = 0;
         double seconds = 0; // of video in it
     };
     struct Setup
@@ -44,6 +46,12 @@ public:
         std::function<void(const Piece&)> grown;
         std::function<void(const Piece&, bool whole)> finished;
         std::function<void()> full;
+        // The piece's pictures, by their times, were taken earlier than its
+        // first one came (the stream began with pictures held back and sent
+        // at once): the final name for the piece beginning at beginMs, its
+        // listing moved with it; empty keeps the name reserved. Unset, a
+        // piece keeps its name.
+        std::function<QString(const Piece& reserved, qint64 beginMs)> rebegin;
     };
 
     explicit LiveRecording(Setup setup);
@@ -61,6 +69,7 @@ public:
     int pieces() const;
 
 private:
+    void timeLocked(const AVPacket* packet, const AVStream* stream, qint64 cameMs);
     void finishLocked();
 
     const Setup m_setup;
@@ -72,6 +81,12 @@ private:
     QString m_scratch;
     double m_grownAt = 0; // seconds of the piece at its last growth report
     qint64 m_ageMs = 0;   // how long ago the packet handed next came
+    // When the piece's first picture was taken, as its later pictures tell
+    // (each came no sooner than it was taken), while they are still near it.
+    qint64 m_takenMs = 0;
+    qint64 m_firstPts = 0;
+    qint64 m_lastPts = 0;
+    bool m_timing = false;
     QString m_lastPath;
     int m_pieces = 0;
 };

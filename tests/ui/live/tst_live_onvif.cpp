@@ -954,19 +954,22 @@ private slots:
         live.VideoGrid()->OnCloseAllInThread();
 
         // Each piece (named by its first picture's moment, in ms) ends
-        // before the next begins.
+        // before the next begins: its pictures do. Its sound, encoded again
+        // as AAC, runs a frame (128 ms at 8 kHz) either side of them, the
+        // first one the encoder's lead-in before the first picture, and
+        // a file's duration counts it.
         QStringList pieces = filesEnding(kept, QStringLiteral(".ts"));
         for (const QString& f : piecesBefore)
             pieces.removeAll(f);
         QVERIFY2(pieces.size() >= 3, qPrintable(pieces.join(' ')));
         for (int i = 0; i + 1 < pieces.size(); ++i) {
-            const HalvernTest::VideoProbe piece = HalvernTest::probeVideo(kept + pieces.at(i));
-            QVERIFY2(piece.ok, qPrintable(pieces.at(i)));
-            const qint64 end = pieces.at(i).chopped(3).toLongLong() + qint64(piece.duration * 1000);
+            const double span = HalvernTest::pictureSpanOf(kept + pieces.at(i));
+            QVERIFY2(span > 0, qPrintable(pieces.at(i)));
+            const qint64 end = pieces.at(i).chopped(3).toLongLong() + qint64(span * 1000);
             const qint64 next = pieces.at(i + 1).chopped(3).toLongLong();
-            QVERIFY2(next >= end - 100, qPrintable(QStringLiteral("%1 (%2 s) then %3")
+            QVERIFY2(next >= end - 100, qPrintable(QStringLiteral("%1 (%2 s of pictures) then %3")
                                                        .arg(pieces.at(i))
-                                                       .arg(piece.duration)
+                                                       .arg(span)
                                                        .arg(pieces.at(i + 1))));
         }
     }
