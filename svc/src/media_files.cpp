@@ -463,6 +463,9 @@ int startRecord(N_HWND hWnd, std::string& channel)
             return reserveRecordingFile(*all, folder, channel,
                                         QDateTime::fromMSecsSinceEpoch(beginMs), container);
         };
+        // A file keeps the name the operator's press gave it; only where
+        // playback finds it moves to its first picture's moment.
+        setup.rebegin = [](const LiveRecording::Piece& reserved, qint64) { return reserved.path; };
         setup.full = [hWnd] {
             svc::namedThread("rec-end", [hWnd] { endLocalRecording(hWnd); }).detach();
         };

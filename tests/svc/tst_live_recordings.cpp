@@ -10,6 +10,7 @@
 #include "media/kept_recordings.h"
 #include "media/live_recording.h"
 #include "media/live_stream.h"
+#include "media/local_records.h"
 #include "media/packet_writer.h"
 #include "media/video_copy.h"
 #include "media/video_reader.h"
@@ -1415,6 +1416,64 @@ private slots:
                                     .arg(row->end - row->begin)
                                     .arg(span)));
         }
+    }
+
+    // A pane's own recording of a camera that sends, when asked to play,
+    // what it held back: playback finds it where its pictures were taken, so
+    // it never holds a picture of a moment after it was stopped. The file
+    // keeps the name the start gave it. Regression: it was listed from when
+    // its first picture came, a second of pictures after they were taken.
+    void localRecordingIsListedWhereItsPicturesWereTaken()
+    {
+        const QString served = HalvernTest::dataDir() + QStringLiteral("local-served.h264");
+        RtspServer::Stream stream{QStringLiteral("/live"), QStringLiteral("h264"),
+                                  QSize(320, 180),         25,
+                                  QStringLiteral("bars"),  served};
+        stream.live = true;
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        setLocalFormat(1);
+        const auto sent = [&served] {
+            QFile file(served);
+            return file.open(QIODevice::ReadOnly) ? codedPictures(file.readAll(), false).size() : 0;
+        };
+        // The camera has made a second of its video before anyone plays it.
+        QTRY_VERIFY_WITH_TIMEOUT(sent() > 25, 15000);
+        qint64 stoppedAt = 0;
+        {
+            LivePane pane(QSize(160, 90));
+            QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            // Recorded from its first picture on, the held back ones with it.
+            QCOMPARE(manager()->AvStartRecord(pane.h), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_local, QStringLiteral(".ts.part")).isEmpty(),
+                                     15000);
+            const int before = sent();
+            QTRY_VERIFY_WITH_TIMEOUT(sent() > before + 25, 15000);
+            QCOMPARE(manager()->AvStopRecord(pane.h), 0);
+            stoppedAt = QDateTime::currentMSecsSinceEpoch();
+            QTRY_COMPARE(pane.events.count(69, -1), 1);
+        }
+        server.stop();
+        const QStringList files = filesIn(m_local, QStringLiteral(".ts"));
+        QCOMPARE(files.size(), 1);
+        const std::vector<svc::media::KeptPiece> listed = svc::media::localPieces(
+            m_camera, 0, std::numeric_limits<int>::max());
+        const auto row = std::find_if(
+            listed.begin(), listed.end(),
+            [&](const svc::media::KeptPiece& p) { return p.path == m_local + files.first(); });
+        QVERIFY2(row != listed.end(), qPrintable(files.first()));
+        const double span = pictureSpanOf(m_local + files.first());
+        QVERIFY(span > 1.0);
+        // Its last picture was taken before the stop, but for how late a
+        // picture may come on the way.
+        const qint64 lastTaken = qint64(std::llround((row->begin + span) * 1000.0));
+        QVERIFY2(lastTaken <= stoppedAt + 150,
+                 qPrintable(QStringLiteral("%1 s of pictures from %2, stopped at %3")
+                                .arg(span, 0, 'f', 3)
+                                .arg(qint64(std::llround(row->begin * 1000.0)))
+                                .arg(stoppedAt)));
     }
 
     // A camera whose sound comes later than its pictures (its sound held up

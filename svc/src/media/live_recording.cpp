@@ -159,10 +159,8 @@ void LiveRecording::finishLocked()
         if (!earlier.isEmpty()) {
             svcLog(3, "svc/media", __LINE__,
                    QStringLiteral("Recording %1 of a live stream began with pictures %2 ms "
-                                  "older than they came: named %3")
-                       .arg(path)
-                       .arg(m_piece.beginMs - m_takenMs)
-                       .arg(earlier));
+                                  "older than they came: kept as %3")
+                       .arg(path, QString::number(m_piece.beginMs - m_takenMs), earlier));
             path = earlier;
             m_piece.beginMs = m_takenMs;
         }

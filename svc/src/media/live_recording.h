@@ -48,9 +48,9 @@ public:
         std::function<void()> full;
         // The piece's pictures, by their times, were taken earlier than its
         // first one came (the stream began with pictures held back and sent
-        // at once): the final name for the piece beginning at beginMs, its
-        // listing moved with it; empty keeps the name reserved. Unset, a
-        // piece keeps its name.
+        // at once): the final name for the piece beginning at beginMs (the
+        // reserved one to keep it), its listing moved with it; empty keeps
+        // the name and the moment it came. Unset, a piece keeps both.
         std::function<QString(const Piece& reserved, qint64 beginMs)> rebegin;
     };
 
