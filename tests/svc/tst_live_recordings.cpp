@@ -1079,6 +1079,62 @@ private slots:
         QCOMPARE(copiedPast, past);
     }
 
+    // A download of a camera's recordings in MP4 whose sound was set
+    // otherwise between two of them (the centre keeps each as a transport
+    // stream, its AAC with its own headers) plays whole: every picture, and
+    // the sound of those recordings whose sound the file's track describes.
+    // Regression: the later recording's sound was written as if it were the
+    // first's, and played as noise or stopped the decoder.
+    void copyJoiningSoundSetOtherwisePlaysWhole_data()
+    {
+        QTest::addColumn<QString>("later"); // its sound: rate and channels
+        QTest::addColumn<int>("container");
+        QTest::addColumn<bool>("laterSoundKept");
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int fragments = int(svc::media::Container::FragmentedMp4);
+        QTest::newRow("same sound, MP4") << "44100:2" << mp4 << true;
+        QTest::newRow("another rate and channels, MP4") << "16000:1" << mp4 << false;
+        QTest::newRow("another rate, MP4 in fragments") << "16000:2" << fragments << false;
+        QTest::newRow("another channel count, MP4") << "44100:1" << mp4 << false;
+    }
+
+    void copyJoiningSoundSetOtherwisePlaysWhole()
+    {
+        using namespace svc::media;
+        QFETCH(QString, later);
+        QFETCH(int, container);
+        QFETCH(bool, laterSoundKept);
+        const auto record = [&](const QString& name, const QString& sound) {
+            const QStringList rateAndChannels = sound.split(':');
+            const QString tone = "sine=frequency=440:sample_rate=" + rateAndChannels[0];
+            const QString path = m_local + name;
+            const int rc = QProcess::execute(
+                QStringLiteral("ffmpeg"),
+                {"-v",  "error", "-f",           "lavfi",   "-i",   "testsrc=size=320x180:rate=25",
+                 "-f",  "lavfi", "-i",           tone,      "-ac",  rateAndChannels[1],
+                 "-t",  "2",     "-c:v",         "libx264", "-g",   "25",
+                 "-bf", "0",     "-x264-params", "log=-1",  "-c:a", "aac",
+                 path});
+            return rc == 0 ? path : QString();
+        };
+        const QString first = record(QStringLiteral("first.ts"), QStringLiteral("44100:2"));
+        const QString second = record(QStringLiteral("second.ts"), later);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        const int firstSound = soundFramesOf(first);
+        const int secondSound = soundFramesOf(second);
+        QVERIFY(firstSound > 80 && secondSound > 30);
+
+        const QString out = m_local + QStringLiteral("download.mp4");
+        QCOMPARE(copyVideo({{first, 0, 10}, {second, 0, 10}}, Container(container), out), 0);
+        QCOMPARE(decodeComplaints(out), QString());
+        QCOMPARE(picturesOf(out), 100);
+        // The sound before each recording's first picture is left out.
+        const int expected = firstSound + (laterSoundKept ? secondSound : 0);
+        const int sound = soundFramesOf(out);
+        QVERIFY2(sound <= expected && sound >= expected - (laterSoundKept ? 4 : 2),
+                 qPrintable(QStringLiteral("%1 of %2").arg(sound).arg(expected)));
+    }
+
     // A download joining recordings made before their pictures had a
     // duration (an MP4's last one of none) takes each one whole.
     // Regression: the next recording began on the last picture of the one

@@ -143,7 +143,8 @@ public:
         // Sound of another kind than the first span's is left out.
         if (soundIndex >= 0
             && (!m_sound
-                || in->streams[soundIndex]->codecpar->codec_id != m_sound->codecpar->codec_id))
+                || in->streams[soundIndex]->codecpar->codec_id != m_sound->codecpar->codec_id
+                || !soundAlike(in->streams[soundIndex]->codecpar, span.path)))
             soundIndex = -1;
         m_inBase = in->streams[index]->time_base;
         m_soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base : AVRational{1, 1};
@@ -194,6 +195,30 @@ private:
             if (in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
                 return int(i);
         return -1;
+    }
+
+    // The output's sound track tells one rate, one channel count and one
+    // profile for all of it: sound of the same codec with other ones (a
+    // camera whose sound was set otherwise between two recordings) would be
+    // decoded as the first span's and play as noise, or not at all.
+    bool soundAlike(const AVCodecParameters* par, const QString& path) const
+    {
+        const AVCodecParameters* first = m_sound->codecpar;
+        const bool profileKnown = par->profile != FF_PROFILE_UNKNOWN
+                                  && first->profile != FF_PROFILE_UNKNOWN;
+        if (par->sample_rate == first->sample_rate
+            && par->ch_layout.nb_channels == first->ch_layout.nb_channels
+            && (!profileKnown || par->profile == first->profile))
+            return true;
+        svcLog(3, "svc/media", __LINE__,
+               QStringLiteral("The sound of %1 (%2 Hz, %3 channels) is left out of the copy, "
+                              "whose sound is %4 Hz, %5 channels")
+                   .arg(path)
+                   .arg(par->sample_rate)
+                   .arg(par->ch_layout.nb_channels)
+                   .arg(first->sample_rate)
+                   .arg(first->ch_layout.nb_channels));
+        return false;
     }
 
     // A recording keeps its camera's H.265 sets as they came, one cut short
