@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -246,6 +247,24 @@ private:
         return av_io::setExtradata(par, sets) ? SvcErr::OK : SvcErr::FAILED;
     }
 
+    // Whether the output's container carries sound of the codec. A muxer
+    // without a table of its codecs cannot say (a negative answer) for any
+    // beside its default one: a transport stream's default is MP2, and it
+    // carries a camera's AAC (given the headers of its frames where it has
+    // none) as well as MP3 and AC-3.
+    bool takesSound(AVCodecID codec) const
+    {
+        const int answer = ffmpeg().avformat_query_codec(m_out->oformat, codec,
+                                                         FF_COMPLIANCE_NORMAL);
+        if (answer >= 0)
+            return answer == 1;
+        static constexpr AVCodecID kTransported[] = {AV_CODEC_ID_AAC, AV_CODEC_ID_MP3,
+                                                     AV_CODEC_ID_AC3};
+        return std::strcmp(m_out->oformat->name, "mpegts") == 0
+               && std::find(std::begin(kTransported), std::end(kTransported), codec)
+                      != std::end(kTransported);
+    }
+
     int start(const AVFormatContext* in, int index, int soundIndex)
     {
         const AVStream* video = in->streams[index];
@@ -256,11 +275,7 @@ private:
             return rc;
         m_video->time_base = AVRational{1, 90000};
         m_video->avg_frame_rate = video->avg_frame_rate;
-        if (soundIndex >= 0
-            && ffmpeg().avformat_query_codec(m_out->oformat,
-                                             in->streams[soundIndex]->codecpar->codec_id,
-                                             FF_COMPLIANCE_NORMAL)
-                   == 1) {
+        if (soundIndex >= 0 && takesSound(in->streams[soundIndex]->codecpar->codec_id)) {
             m_sound = ffmpeg().avformat_new_stream(m_out, nullptr);
             ffmpeg().avcodec_parameters_copy(m_sound->codecpar, in->streams[soundIndex]->codecpar);
             m_sound->codecpar->codec_tag = 0;
