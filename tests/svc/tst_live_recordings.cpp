@@ -1080,6 +1080,131 @@ private slots:
         QCOMPARE(copiedPast, past);
     }
 
+    // A download of a recording keeps its sound, in a transport stream as
+    // in MP4: the centre's pieces (transport streams, AAC with its own
+    // headers), a pane's MP4 (AAC without them, which a transport stream
+    // gives them) and MP3. Regression: a transport stream's muxer cannot
+    // say which sound it takes beside its own default, and every download
+    // in one was left without its recording's sound.
+    void copyKeepsTheRecordingsSound_data()
+    {
+        QTest::addColumn<QString>("source"); // its container's suffix
+        QTest::addColumn<QString>("codec");  // its sound's encoder
+        QTest::addColumn<int>("container");
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int ts = int(svc::media::Container::Ts);
+        QTest::newRow("AAC, transport stream into a transport stream") << "ts"
+                                                                       << "aac" << ts;
+        QTest::newRow("AAC, transport stream into MP4") << "ts"
+                                                        << "aac" << mp4;
+        QTest::newRow("AAC, MP4 into a transport stream") << "mp4"
+                                                          << "aac" << ts;
+        QTest::newRow("MP3, MP4 into a transport stream") << "mp4"
+                                                          << "libmp3lame" << ts;
+    }
+
+    void copyKeepsTheRecordingsSound()
+    {
+        using namespace svc::media;
+        QFETCH(QString, source);
+        QFETCH(QString, codec);
+        QFETCH(int, container);
+        const QString recorded = m_local + QStringLiteral("recorded.") + source;
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   {"-v",           "error",
+                                    "-f",           "lavfi",
+                                    "-i",           "testsrc=size=320x180:rate=25",
+                                    "-f",           "lavfi",
+                                    "-i",           "sine=frequency=440:sample_rate=44100",
+                                    "-t",           "2",
+                                    "-c:v",         "libx264",
+                                    "-g",           "25",
+                                    "-bf",          "0",
+                                    "-x264-params", "log=-1",
+                                    "-c:a",         codec,
+                                    recorded}),
+                 0);
+        const int recordedSound = soundFramesOf(recorded);
+        QVERIFY(recordedSound > 60);
+
+        const bool ts = container == int(Container::Ts);
+        const QString out = m_local
+                            + (ts ? QStringLiteral("download.ts") : QStringLiteral("download.mp4"));
+        QCOMPARE(copyVideo({{recorded, 0, 10}}, Container(container), out), 0);
+        QCOMPARE(decodeComplaints(out), QString());
+        QCOMPARE(picturesOf(out), 50);
+        // The sound before the first picture is left out.
+        const int sound = soundFramesOf(out);
+        QVERIFY2(sound <= recordedSound && sound >= recordedSound - 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(sound).arg(recordedSound)));
+        // A transport stream's AAC is read by the headers of its frames.
+        if (ts && codec == QLatin1String("aac"))
+            for (const QByteArray& frame : soundDataOf(out))
+                QVERIFY(frame.size() > 7 && quint8(frame[0]) == 0xff
+                        && (quint8(frame[1]) & 0xf0) == 0xf0);
+    }
+
+    // A download of a camera's recordings (MP4 or a transport stream) whose
+    // sound was set otherwise between two of them (the centre keeps each as a transport
+    // stream, its AAC with its own headers) plays whole: every picture, and
+    // the sound of those recordings whose sound the file's track describes.
+    // Regression: the later recording's sound was written as if it were the
+    // first's, and played as noise or stopped the decoder.
+    void copyJoiningSoundSetOtherwisePlaysWhole_data()
+    {
+        QTest::addColumn<QString>("later"); // its sound: rate and channels
+        QTest::addColumn<int>("container");
+        QTest::addColumn<bool>("laterSoundKept");
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int fragments = int(svc::media::Container::FragmentedMp4);
+        const int ts = int(svc::media::Container::Ts);
+        QTest::newRow("same sound, MP4") << "44100:2" << mp4 << true;
+        QTest::newRow("another rate and channels, MP4") << "16000:1" << mp4 << false;
+        QTest::newRow("another rate, MP4 in fragments") << "16000:2" << fragments << false;
+        QTest::newRow("another channel count, MP4") << "44100:1" << mp4 << false;
+        QTest::newRow("same sound, transport stream") << "44100:2" << ts << true;
+        QTest::newRow("another rate, transport stream") << "16000:2" << ts << false;
+    }
+
+    void copyJoiningSoundSetOtherwisePlaysWhole()
+    {
+        using namespace svc::media;
+        QFETCH(QString, later);
+        QFETCH(int, container);
+        QFETCH(bool, laterSoundKept);
+        const auto record = [&](const QString& name, const QString& sound) {
+            const QStringList rateAndChannels = sound.split(':');
+            const QString tone = "sine=frequency=440:sample_rate=" + rateAndChannels[0];
+            const QString path = m_local + name;
+            const int rc = QProcess::execute(
+                QStringLiteral("ffmpeg"),
+                {"-v",  "error", "-f",           "lavfi",   "-i",   "testsrc=size=320x180:rate=25",
+                 "-f",  "lavfi", "-i",           tone,      "-ac",  rateAndChannels[1],
+                 "-t",  "2",     "-c:v",         "libx264", "-g",   "25",
+                 "-bf", "0",     "-x264-params", "log=-1",  "-c:a", "aac",
+                 path});
+            return rc == 0 ? path : QString();
+        };
+        const QString first = record(QStringLiteral("first.ts"), QStringLiteral("44100:2"));
+        const QString second = record(QStringLiteral("second.ts"), later);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        const int firstSound = soundFramesOf(first);
+        const int secondSound = soundFramesOf(second);
+        QVERIFY(firstSound > 80 && secondSound > 30);
+
+        const QString out = m_local
+                            + (container == int(Container::Ts) ? QStringLiteral("download.ts")
+                                                               : QStringLiteral("download.mp4"));
+        QCOMPARE(copyVideo({{first, 0, 10}, {second, 0, 10}}, Container(container), out), 0);
+        QCOMPARE(decodeComplaints(out), QString());
+        QCOMPARE(picturesOf(out), 100);
+        // The sound before each recording's first picture is left out.
+        const int expected = firstSound + (laterSoundKept ? secondSound : 0);
+        const int sound = soundFramesOf(out);
+        QVERIFY2(sound <= expected && sound >= expected - (laterSoundKept ? 4 : 2),
+                 qPrintable(QStringLiteral("%1 of %2").arg(sound).arg(expected)));
+    }
+
     // A download joining recordings made before their pictures had a
     // duration (an MP4's last one of none) takes each one whole.
     // Regression: the next recording began on the last picture of the one

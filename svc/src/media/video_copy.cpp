@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -143,7 +144,8 @@ public:
         // Sound of another kind than the first span's is left out.
         if (soundIndex >= 0
             && (!m_sound
-                || in->streams[soundIndex]->codecpar->codec_id != m_sound->codecpar->codec_id))
+                || in->streams[soundIndex]->codecpar->codec_id != m_sound->codecpar->codec_id
+                || !soundAlike(in->streams[soundIndex]->codecpar, span.path)))
             soundIndex = -1;
         m_inBase = in->streams[index]->time_base;
         m_soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base : AVRational{1, 1};
@@ -196,6 +198,30 @@ private:
         return -1;
     }
 
+    // The output's sound track tells one rate, one channel count and one
+    // profile for all of it: sound of the same codec with other ones (a
+    // camera whose sound was set otherwise between two recordings) would be
+    // decoded as the first span's and play as noise, or not at all.
+    bool soundAlike(const AVCodecParameters* par, const QString& path) const
+    {
+        const AVCodecParameters* first = m_sound->codecpar;
+        const bool profileKnown = par->profile != FF_PROFILE_UNKNOWN
+                                  && first->profile != FF_PROFILE_UNKNOWN;
+        if (par->sample_rate == first->sample_rate
+            && par->ch_layout.nb_channels == first->ch_layout.nb_channels
+            && (!profileKnown || par->profile == first->profile))
+            return true;
+        svcLog(3, "svc/media", __LINE__,
+               QStringLiteral("The sound of %1 (%2 Hz, %3 channels) is left out of the copy, "
+                              "whose sound is %4 Hz, %5 channels")
+                   .arg(path)
+                   .arg(par->sample_rate)
+                   .arg(par->ch_layout.nb_channels)
+                   .arg(first->sample_rate)
+                   .arg(first->ch_layout.nb_channels));
+        return false;
+    }
+
     // A recording keeps its camera's H.265 sets as they came, one cut short
     // among them, perhaps: an MP4 header is made of those that read whole
     // (hevc_sets.h), and a video without a whole SPS is not copied into one,
@@ -221,6 +247,24 @@ private:
         return av_io::setExtradata(par, sets) ? SvcErr::OK : SvcErr::FAILED;
     }
 
+    // Whether the output's container carries sound of the codec. A muxer
+    // without a table of its codecs cannot say (a negative answer) for any
+    // beside its default one: a transport stream's default is MP2, and it
+    // carries a camera's AAC (given the headers of its frames where it has
+    // none) as well as MP3 and AC-3.
+    bool takesSound(AVCodecID codec) const
+    {
+        const int answer = ffmpeg().avformat_query_codec(m_out->oformat, codec,
+                                                         FF_COMPLIANCE_NORMAL);
+        if (answer >= 0)
+            return answer == 1;
+        static constexpr AVCodecID kTransported[] = {AV_CODEC_ID_AAC, AV_CODEC_ID_MP3,
+                                                     AV_CODEC_ID_AC3};
+        return std::strcmp(m_out->oformat->name, "mpegts") == 0
+               && std::find(std::begin(kTransported), std::end(kTransported), codec)
+                      != std::end(kTransported);
+    }
+
     int start(const AVFormatContext* in, int index, int soundIndex)
     {
         const AVStream* video = in->streams[index];
@@ -231,11 +275,7 @@ private:
             return rc;
         m_video->time_base = AVRational{1, 90000};
         m_video->avg_frame_rate = video->avg_frame_rate;
-        if (soundIndex >= 0
-            && ffmpeg().avformat_query_codec(m_out->oformat,
-                                             in->streams[soundIndex]->codecpar->codec_id,
-                                             FF_COMPLIANCE_NORMAL)
-                   == 1) {
+        if (soundIndex >= 0 && takesSound(in->streams[soundIndex]->codecpar->codec_id)) {
             m_sound = ffmpeg().avformat_new_stream(m_out, nullptr);
             ffmpeg().avcodec_parameters_copy(m_sound->codecpar, in->streams[soundIndex]->codecpar);
             m_sound->codecpar->codec_tag = 0;
