@@ -214,11 +214,10 @@ private:
         svcLog(3, "svc/media", __LINE__,
                QStringLiteral("The sound of %1 (%2 Hz, %3 channels) is left out of the copy, "
                               "whose sound is %4 Hz, %5 channels")
-                   .arg(path)
-                   .arg(par->sample_rate)
-                   .arg(par->ch_layout.nb_channels)
-                   .arg(first->sample_rate)
-                   .arg(first->ch_layout.nb_channels));
+                   .arg(path, QString::number(par->sample_rate),
+                        QString::number(par->ch_layout.nb_channels),
+                        QString::number(first->sample_rate),
+                        QString::number(first->ch_layout.nb_channels)));
         return false;
     }
 
