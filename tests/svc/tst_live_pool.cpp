@@ -163,6 +163,17 @@ QString streamsUp(const std::vector<std::unique_ptr<LivePane>>& panes)
 // decoding threads would leave none for the stream that plays.
 const int kHanging = svc::usableCores() + 4;
 
+// A camera's stream its clients join where it is. The server would
+// otherwise rewind the stream all its clients share at each one's PLAY,
+// and with 63 joining at once on loaded cores one such rewind, holding
+// the stream's lock, could wait forever, stalling every client.
+RtspServer::Stream liveStream(const QSize& size, const QString& colour)
+{
+    RtspServer::Stream s{QStringLiteral("/live"), QStringLiteral("h264"), size, 25, colour, {}};
+    s.live = true;
+    return s;
+}
+
 } // namespace
 
 class LivePoolTest : public QObject
@@ -196,12 +207,7 @@ private slots:
     // stream.
     void manyPanesShareFewThreads()
     {
-        RtspServer server({{QStringLiteral("/live"),
-                            QStringLiteral("h264"),
-                            QSize(160, 90),
-                            25,
-                            QStringLiteral("blue"),
-                            {}}});
+        RtspServer server({liveStream(QSize(160, 90), QStringLiteral("blue"))});
         QVERIFY2(server.start(), server.errors().constData());
         FakeOnvif onvif;
         onvif.set(m_channels[0], {endpointOf(server, QStringLiteral("/live"), QSize(160, 90))});
@@ -291,12 +297,7 @@ private slots:
     // meanwhile, and its pane keeps its picture.
     void hangingOpeningsDoNotHoldUpPictures()
     {
-        RtspServer server({{QStringLiteral("/live"),
-                            QStringLiteral("h264"),
-                            QSize(320, 180),
-                            25,
-                            QStringLiteral("red"),
-                            {}}});
+        RtspServer server({liveStream(QSize(320, 180), QStringLiteral("red"))});
         QVERIFY2(server.start(), server.errors().constData());
         FakeOnvif onvif;
         LivePane playing(QSize(160, 90));
