@@ -10,9 +10,11 @@
 #include "rtsp_server.h"
 #include "service_manager.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -41,6 +43,20 @@ public:
         for (const auto& e : m_seen)
             n += e.first == code && (p2 == -1 || e.second == p2);
         return n;
+    }
+    int size() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_seen.size();
+    }
+    // The events from the from-th on, as code/p2, for a failure message.
+    QString listFrom(int from) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QStringList out;
+        for (int i = std::max(0, from); i < m_seen.size(); ++i)
+            out << QStringLiteral("%1/%2").arg(m_seen.at(i).first).arg(m_seen.at(i).second);
+        return out.isEmpty() ? QStringLiteral("nothing") : out.join(QLatin1String(", "));
     }
 
 private:

@@ -634,6 +634,9 @@ private slots:
         QElapsedTimer playing;
         playing.start();
         QTRY_VERIFY_WITH_TIMEOUT(playing.elapsed() >= 3000, 10000);
+        svc::media::LiveStatistics atStart;
+        QVERIFY(svc::media::liveStatistics(pane.h, atStart));
+        const int eventsAtStart = pane.events.size();
         QElapsedTimer recording;
         recording.start();
         QCOMPARE(format == 2 ? manager()->AvStartManualRec(pane.h)
@@ -642,6 +645,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recording.elapsed() >= 5000, 15000);
         QCOMPARE(format == 2 ? manager()->AvStopManualRec(pane.h) : manager()->AvStopRecord(pane.h),
                  0);
+        const qint64 recordedMs = recording.elapsed();
+        svc::media::LiveStatistics atStop;
+        QVERIFY(svc::media::liveStatistics(pane.h, atStop));
+        // What tells a recording begun late from one whose stream fell
+        // behind the camera or dropped and came back while it ran.
+        const QString meanwhile = QStringLiteral("; in the %1 ms recorded the stream decoded %2 "
+                                                 "pictures and dropped %3 packets, and the pane "
+                                                 "was told (code/value) %4")
+                                      .arg(recordedMs)
+                                      .arg(atStop.decoded - atStart.decoded)
+                                      .arg(atStop.dropped - atStart.dropped)
+                                      .arg(pane.events.listFrom(eventsAtStart));
         QString path;
         if (format == 2) {
             QStringList made = filesIn(centre, QStringLiteral(".ts"));
@@ -665,7 +680,8 @@ private slots:
         QCOMPARE(probe.size, QSize(480, 270));
         // Five seconds asked for, within a picture: the key frame before the
         // start and what followed it are in.
-        QVERIFY2(probe.duration >= 5.0 - 0.04, qPrintable(QString::number(probe.duration)));
+        QVERIFY2(probe.duration >= 5.0 - 0.04,
+                 qPrintable(QString::number(probe.duration) + QStringLiteral(" s") + meanwhile));
         const PacketOrder order = packetOrderOf(path);
         QVERIFY2(order.packets >= 125, qPrintable(QString::number(order.packets)));
         QVERIFY(order.dtsIncreasing);

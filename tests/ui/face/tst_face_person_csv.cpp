@@ -72,7 +72,9 @@ private:
         emit form.LibList()->query_lib(lib);
         form.NameEdit()->setText(nameFilter);
         form.ExportTo(path);
-        QTRY_VERIFY(!form.IsBusy());
+        // The table syncs the file system its pictures are on before it takes
+        // its place, and so waits for whatever else is being written there.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsBusy(), 60000);
     }
     static bool add(COMMON_ID lib, CFaceInfo f)
     {

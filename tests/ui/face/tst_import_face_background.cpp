@@ -330,7 +330,9 @@ void ImportFaceBackgroundTest::exportImportsBack()
         FaceLibForm form;
         emit form.LibList()->query_lib(from);
         form.ExportTo(path);
-        QTRY_VERIFY(!form.IsBusy());
+        // The table syncs the file system its pictures are on before it takes
+        // its place, and so waits for whatever else is being written there.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.IsBusy(), 60000);
     }
     QVERIFY(QFile::exists(path));
     if (suffix == QLatin1String("xlsx"))
