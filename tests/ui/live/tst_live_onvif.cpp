@@ -941,7 +941,11 @@ private slots:
         // by the recording's own writer, which may come a moment later.
         QTRY_COMPARE_WITH_TIMEOUT(written(), 0, 20000);
         QVERIFY2(server->start(server->port()), server->errors().constData());
-        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 30000);
+        // A stream tries its camera again after waits that double up to 30 s,
+        // and on loaded cores the camera may have been away long enough for
+        // the next try to come that late.
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0,
+                                  qPrintable(streamLogLines()), 70000);
         QTRY_VERIFY2_WITH_TIMEOUT(written() == 1 && marked(), qPrintable(streamLogLines()), 60000);
         QTRY_COMPARE(offered(), QString());
 
