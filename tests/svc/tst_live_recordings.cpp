@@ -156,6 +156,46 @@ FormatInput openMade(const QString& path, int streams, const AVStream** video,
     return in;
 }
 
+// Decodes one stream of the file with FFmpeg's decoder, its times in the
+// stream's clock, handing each packet read to read and each frame decoded
+// to seen; false when the stream cannot be decoded.
+bool decodeStream(AVFormatContext* in, const AVStream* stream,
+                  const std::function<void(const AVPacket*)>& read,
+                  const std::function<void(const AVFrame*)>& seen)
+{
+    using svc::media::ffmpeg;
+    const AVCodec* codec = ffmpeg().avcodec_find_decoder(stream->codecpar->codec_id);
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> dec(
+        codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr,
+        [](AVCodecContext* c) { ffmpeg().avcodec_free_context(&c); });
+    if (!dec || ffmpeg().avcodec_parameters_to_context(dec.get(), stream->codecpar) < 0)
+        return false;
+    dec->pkt_timebase = stream->time_base; // so that the encoder's delay is taken off its times
+    if (ffmpeg().avcodec_open2(dec.get(), codec, nullptr) < 0)
+        return false;
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> p(
+        ffmpeg().av_packet_alloc(), [](AVPacket* x) { ffmpeg().av_packet_free(&x); });
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> f(ffmpeg().av_frame_alloc(),
+                                                   [](AVFrame* x) { ffmpeg().av_frame_free(&x); });
+    const auto drain = [&] {
+        while (ffmpeg().avcodec_receive_frame(dec.get(), f.get()) == 0) {
+            seen(f.get());
+            ffmpeg().av_frame_unref(f.get());
+        }
+    };
+    while (ffmpeg().av_read_frame(in, p.get()) >= 0) {
+        if (read)
+            read(p.get());
+        if (p->stream_index == stream->index
+            && ffmpeg().avcodec_send_packet(dec.get(), p.get()) >= 0)
+            drain();
+        ffmpeg().av_packet_unref(p.get());
+    }
+    if (ffmpeg().avcodec_send_packet(dec.get(), nullptr) >= 0)
+        drain();
+    return true;
+}
+
 // Where each beep of the file's first sound track begins, in seconds from
 // its first picture, as FFmpeg's decoder plays the file (its edit lists
 // heeded): a sample past a third of full scale after a tenth of a second of
@@ -178,43 +218,24 @@ QList<double> beepsOf(const QString& path)
     }
     if (!sound || !video)
         return beeps;
-    const AVCodec* codec = ffmpeg().avcodec_find_decoder(sound->codecpar->codec_id);
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> dec(
-        codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr,
-        [](AVCodecContext* c) { ffmpeg().avcodec_free_context(&c); });
-    if (!dec || ffmpeg().avcodec_parameters_to_context(dec.get(), sound->codecpar) < 0)
-        return beeps;
-    dec->pkt_timebase = sound->time_base; // so that the encoder's delay is taken off its times
-    if (ffmpeg().avcodec_open2(dec.get(), codec, nullptr) < 0)
-        return beeps;
-    AVPacket* p = ffmpeg().av_packet_alloc();
-    AVFrame* f = ffmpeg().av_frame_alloc();
     qint64 firstPicture = AV_NOPTS_VALUE;
     std::vector<std::pair<double, float>> samples; // time, loudness
-    const auto drain = [&] {
-        while (ffmpeg().avcodec_receive_frame(dec.get(), f) == 0) {
-            const double start = double(f->best_effort_timestamp) * av_q2d(sound->time_base);
-            for (int i = 0; i < f->nb_samples; ++i) {
-                const float x = f->format == AV_SAMPLE_FMT_FLTP
-                                    ? reinterpret_cast<const float*>(f->extended_data[0])[i]
-                                    : 0.0f;
-                samples.emplace_back(start + double(i) / f->sample_rate, std::abs(x));
-            }
-            ffmpeg().av_frame_unref(f);
-        }
-    };
-    while (ffmpeg().av_read_frame(in.get(), p) >= 0) {
+    const auto read = [&](const AVPacket* p) {
         if (p->stream_index == video->index && p->pts != AV_NOPTS_VALUE
             && (firstPicture == AV_NOPTS_VALUE || p->pts < firstPicture))
             firstPicture = p->pts;
-        if (p->stream_index == sound->index && ffmpeg().avcodec_send_packet(dec.get(), p) >= 0)
-            drain();
-        ffmpeg().av_packet_unref(p);
-    }
-    if (ffmpeg().avcodec_send_packet(dec.get(), nullptr) >= 0)
-        drain();
-    ffmpeg().av_packet_free(&p);
-    ffmpeg().av_frame_free(&f);
+    };
+    const auto seen = [&](const AVFrame* f) {
+        const double start = double(f->best_effort_timestamp) * av_q2d(sound->time_base);
+        for (int i = 0; i < f->nb_samples; ++i) {
+            const float x = f->format == AV_SAMPLE_FMT_FLTP
+                                ? reinterpret_cast<const float*>(f->extended_data[0])[i]
+                                : 0.0f;
+            samples.emplace_back(start + double(i) / f->sample_rate, std::abs(x));
+        }
+    };
+    if (!decodeStream(in.get(), sound, read, seen))
+        return beeps;
     if (firstPicture == AV_NOPTS_VALUE)
         return beeps;
     const double zero = double(firstPicture) * av_q2d(video->time_base);
@@ -281,35 +302,14 @@ QList<ShownPicture> shownPicturesOf(const QString& path)
     if (index < 0)
         return shown;
     const AVStream* video = in->streams[index];
-    const AVCodec* codec = ffmpeg().avcodec_find_decoder(video->codecpar->codec_id);
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> dec(
-        codec ? ffmpeg().avcodec_alloc_context3(codec) : nullptr,
-        [](AVCodecContext* c) { ffmpeg().avcodec_free_context(&c); });
-    if (!dec || ffmpeg().avcodec_parameters_to_context(dec.get(), video->codecpar) < 0
-        || ffmpeg().avcodec_open2(dec.get(), codec, nullptr) < 0)
-        return shown;
-    std::unique_ptr<AVPacket, void (*)(AVPacket*)> p(
-        ffmpeg().av_packet_alloc(), [](AVPacket* x) { ffmpeg().av_packet_free(&x); });
-    std::unique_ptr<AVFrame, void (*)(AVFrame*)> f(ffmpeg().av_frame_alloc(),
-                                                   [](AVFrame* x) { ffmpeg().av_frame_free(&x); });
-    const auto drain = [&] {
-        while (ffmpeg().avcodec_receive_frame(dec.get(), f.get()) == 0) {
-            QCryptographicHash look(QCryptographicHash::Sha1);
-            for (int y = 0; y < f->height; ++y)
-                look.addData(reinterpret_cast<const char*>(f->data[0] + y * f->linesize[0]),
-                             f->width);
-            shown.append(
-                {look.result(), double(f->best_effort_timestamp) * av_q2d(video->time_base)});
-            ffmpeg().av_frame_unref(f.get());
-        }
+    const auto seen = [&](const AVFrame* f) {
+        QCryptographicHash look(QCryptographicHash::Sha1);
+        for (int y = 0; y < f->height; ++y)
+            look.addData(reinterpret_cast<const char*>(f->data[0] + y * f->linesize[0]), f->width);
+        shown.append({look.result(), double(f->best_effort_timestamp) * av_q2d(video->time_base)});
     };
-    while (ffmpeg().av_read_frame(in.get(), p.get()) >= 0) {
-        if (p->stream_index == index && ffmpeg().avcodec_send_packet(dec.get(), p.get()) >= 0)
-            drain();
-        ffmpeg().av_packet_unref(p.get());
-    }
-    if (ffmpeg().avcodec_send_packet(dec.get(), nullptr) >= 0)
-        drain();
+    if (!decodeStream(in.get(), video, {}, seen))
+        shown.clear();
     return shown;
 }
 
