@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -476,6 +477,54 @@ bool recordWithin(const std::shared_ptr<Recording>& r, int guardMs)
     }).detach();
     return QTest::qWaitFor([&r] { return r->done.load(); }, guardMs);
 }
+
+// Takes a live stream's packets beside its recordings, and holds up the
+// stream's job at its first until the stream has dropped pictures from its
+// decoding, as a pool too busy for the stream would: the packets meanwhile
+// wait in the stream's queue.
+class StallingSink : public svc::media::LivePacketSink
+{
+public:
+    explicit StallingSink(N_HWND h)
+        : m_h(h)
+    {
+        svc::media::LiveStatistics now;
+        svc::media::liveStatistics(h, now);
+        m_droppedBefore = now.dropped;
+    }
+    void packet(const AVPacket* packet, const AVStream* stream, const QSize& size,
+                const AVStream* sound) override
+    {
+        (void)packet;
+        (void)stream;
+        (void)size;
+        (void)sound;
+        if (!m_stalled.exchange(true)) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            svc::media::LiveStatistics now;
+            while (svc::media::liveStatistics(m_h, now) && now.dropped == m_droppedBefore
+                   && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            m_behind = now.dropped > m_droppedBefore;
+            m_released = true;
+        }
+        if (m_released)
+            ++m_packetsAfter;
+    }
+    void lost() override {}
+
+    bool released() const { return m_released; }
+    bool behind() const { return m_behind; }
+    int packetsAfter() const { return m_packetsAfter; }
+
+private:
+    N_HWND m_h;
+    qint64 m_droppedBefore = 0;
+    std::atomic<bool> m_stalled{false};
+    std::atomic<bool> m_released{false};
+    std::atomic<bool> m_behind{false};
+    std::atomic<int> m_packetsAfter{0};
+};
 
 } // namespace
 
@@ -1394,6 +1443,103 @@ private slots:
         QCOMPARE(headless.decoded, qint64(0));
         QVERIFY(svc::media::endKeptRecording(key));
         svc::media::stopLiveStream(key);
+    }
+
+    // A recording of a stream that its pool falls behind (a pane busier to
+    // decode than the machine can keep up with, or the pool held up by the
+    // other panes) keeps every picture the camera sent: only the pane's
+    // decoding skips to the next key frame. Regression: what the stream
+    // dropped from its queue was lost to its recordings too, a gap of up to
+    // two seconds in the file.
+    void recordingKeepsEveryPictureWhileItsStreamIsBehind_data()
+    {
+        QTest::addColumn<bool>("pane"); // else the centre's stream of a schedule
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("shown pane with sound, local MP4") << true << true;
+        QTest::newRow("centre stream, transport stream") << false << false;
+    }
+
+    void recordingKeepsEveryPictureWhileItsStreamIsBehind()
+    {
+        QFETCH(bool, pane);
+        QFETCH(bool, sound);
+        QTemporaryDir served;
+        const QString sent = served.filePath(QStringLiteral("sent.es"));
+        RtspServer::Stream stream{QStringLiteral("/live"),
+                                  QStringLiteral("h264"),
+                                  QSize(320, 180),
+                                  25,
+                                  QStringLiteral("bars"),
+                                  sent,
+                                  sound};
+        stream.soundCodec = QStringLiteral("aac");
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        setLocalFormat(0);
+        const QString centre = HalvernTest::dataDir()
+                               + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
+        const QStringList centreBefore = filesIn(centre, QStringLiteral(".ts"));
+        const QString folder = pane ? m_local : centre;
+        const QString suffix = pane ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+
+        std::unique_ptr<LivePane> shown;
+        char byte = 0;
+        N_HWND h = reinterpret_cast<N_HWND>(&byte);
+        if (pane) {
+            shown = std::make_unique<LivePane>(QSize(160, 90));
+            h = shown->h;
+            QCOMPARE(manager()->AvPlayLive(m_camera, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        } else {
+            svc::media::startHeadlessStream(h, m_camera, 0);
+        }
+        const auto statistics = [h] {
+            svc::media::LiveStatistics now;
+            svc::media::liveStatistics(h, now);
+            return now;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(statistics().up && statistics().frameRate > 0, 15000);
+        QVERIFY(pane ? manager()->AvStartRecord(h) == 0
+                     : svc::media::startKeptRecording(h, m_camera));
+        QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder, suffix + QStringLiteral(".part")).size() == 1,
+                                 15000);
+
+        const auto stall = std::make_shared<StallingSink>(h);
+        QVERIFY(svc::media::addLiveSink(h, stall, false));
+        QTRY_VERIFY_WITH_TIMEOUT(stall->released(), 40000);
+        QVERIFY2(stall->behind(), "the stream never fell behind");
+        const qint64 decodedAtRelease = statistics().decoded;
+        // What waited in its queue (two seconds of pictures), and on past
+        // the next key frames.
+        QTRY_VERIFY_WITH_TIMEOUT(stall->packetsAfter() >= 110, 15000);
+        if (pane) // the pane shows pictures again
+            QTRY_VERIFY_WITH_TIMEOUT(statistics().decoded > decodedAtRelease + 25, 15000);
+        svc::media::removeLiveSink(h, stall);
+        if (pane) {
+            QCOMPARE(manager()->AvStopRecord(h), 0);
+            QTRY_COMPARE(shown->events.count(69, -1), 1);
+        } else {
+            QVERIFY(svc::media::endKeptRecording(h));
+            svc::media::stopLiveStream(h);
+        }
+        QStringList files = filesIn(folder, suffix);
+        for (const QString& f : centreBefore)
+            files.removeAll(f);
+        QCOMPARE(files.size(), 1);
+        const QString path = folder + files.first();
+        server.stop();
+
+        QFile sentFile(sent);
+        QVERIFY(sentFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> sentPictures = codedPictures(sentFile.readAll(), false);
+        const QList<QByteArray> recorded = codedPictures(annexBOf(path, false), false);
+        QVERIFY2(recorded.size() >= 110, qPrintable(QString::number(recorded.size())));
+        QCOMPARE(runWithin(recorded, sentPictures), recorded.size());
+        const VideoProbe probe = probeVideo(path);
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams.contains(QStringLiteral("audio:aac")), sound);
+        QCOMPARE(decodeComplaints(path), QString());
     }
 
     // The camera drops while the pane records: the file is finished where

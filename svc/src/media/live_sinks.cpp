@@ -48,6 +48,7 @@ void LiveSinks::add(const std::shared_ptr<LivePacketSink>& sink, bool replay)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
     (replay ? m_joining : m_sinks).push_back(sink);
+    m_taken = m_sinks.size() + m_joining.size();
 }
 
 void LiveSinks::remove(const std::shared_ptr<LivePacketSink>& sink)
@@ -55,6 +56,7 @@ void LiveSinks::remove(const std::shared_ptr<LivePacketSink>& sink)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_sinks.erase(std::remove(m_sinks.begin(), m_sinks.end(), sink), m_sinks.end());
     m_joining.erase(std::remove(m_joining.begin(), m_joining.end(), sink), m_joining.end());
+    m_taken = m_sinks.size() + m_joining.size();
 }
 
 void LiveSinks::clearLocked()

@@ -10,6 +10,7 @@
 
 #include <QSize>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,9 @@ public:
     void add(const std::shared_ptr<LivePacketSink>& sink, bool replay = true);
     // After it returns the sink is handed nothing more.
     void remove(const std::shared_ptr<LivePacketSink>& sink);
+    // Whether a recording takes the stream's packets now (without the lock:
+    // for the stream's source, which must not wait on a recording).
+    bool taken() const { return m_taken.load() > 0; }
 
     // In the stream's job: a packet of its video (sound: the stream's sound
     // track, null without one) and of its sound.
@@ -53,6 +57,7 @@ private:
     std::mutex m_mutex;
     std::vector<std::shared_ptr<LivePacketSink>> m_sinks;
     std::vector<std::shared_ptr<LivePacketSink>> m_joining; // not yet handed what is held
+    std::atomic<size_t> m_taken{0};                         // both together
     std::deque<Held> m_held;
     qint64 m_heldBytes = 0;
     bool m_overflow = false; // too much since the key frame: held again from the next

@@ -74,6 +74,12 @@ constexpr std::chrono::seconds kLiveSnapshotWait(5);
 // counted: a camera's G.711 comes in 50 a second, more than its pictures.
 constexpr size_t kLiveQueuedMost = 50;
 constexpr qint64 kLiveQueuedBytesMost = 4 * 1024 * 1024;
+// While the stream is recorded, what is dropped is dropped from the decoding
+// only: its recordings are handed it undecoded, which costs the pool next to
+// nothing, so that a pane too busy to show every picture records them all.
+// Past this much waiting undecoded, a pool that cannot even hand packets on
+// lets them go.
+constexpr qint64 kLiveUndecodedBytesMost = 8 * 1024 * 1024;
 // What a job of one stream handles before the other streams' jobs go first.
 constexpr int kLiveItemsPerJob = 16;
 // The openings (the endpoint's lookup, the look at the server's challenge)
@@ -89,6 +95,7 @@ struct LiveItem
     AVPacket* packet = nullptr; // PACKET: the stream's own reference
     int code = 0;               // ENDED
     bool picture = false;       // PACKET: of the video
+    bool undecoded = false;     // PACKET: dropped from the decoding
 };
 
 class Reopenings;
@@ -147,10 +154,13 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     int picturesNeeded = 0;
     bool pictureWanted = false;
     // The source's arrivals not yet handled, and what the stream dropped
-    // of them (dropping: up to the next key picture).
+    // of them (dropping: up to the next key picture). The counts are of
+    // those to decode; the bytes of those dropped from the decoding, which
+    // wait for the recordings, apart.
     std::deque<LiveItem> queue;
     qint64 queuedBytes = 0;
     size_t queuedPictures = 0;
+    qint64 undecodedBytes = 0;
     bool dropping = false;
     qint64 dropped = 0;
     std::shared_ptr<AVFormatContext> arrivedTracks;
@@ -723,14 +733,23 @@ void LiveStream::packet(const AVPacket* arrived)
         dropBehindLocked(video && (arrived->flags & AV_PKT_FLAG_KEY));
     if (dropping && video && (arrived->flags & AV_PKT_FLAG_KEY))
         dropping = false;
-    if (dropping || !ref || stopping) {
-        dropped += dropping ? 1 : 0;
+    if (!ref || stopping) {
         ffmpeg().av_packet_free(&ref);
         return;
     }
-    queuedBytes += ref->size;
-    queuedPictures += video ? 1 : 0;
-    queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video});
+    if (dropping) {
+        ++dropped;
+        if (!sinks.taken() || undecodedBytes + ref->size > kLiveUndecodedBytesMost) {
+            ffmpeg().av_packet_free(&ref);
+            return;
+        }
+        undecodedBytes += ref->size;
+        queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video, true});
+    } else {
+        queuedBytes += ref->size;
+        queuedPictures += video ? 1 : 0;
+        queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video});
+    }
     kickLocked();
 }
 
@@ -742,7 +761,7 @@ void LiveStream::dropBehindLocked(bool keyArrives)
     size_t from = queue.size();
     size_t firstPacket = queue.size();
     for (size_t i = 0; i < queue.size() && !keyArrives; ++i) {
-        if (queue[i].kind != LiveItem::PACKET)
+        if (queue[i].kind != LiveItem::PACKET || queue[i].undecoded)
             continue;
         firstPacket = std::min(firstPacket, i);
         if (queue[i].packet->stream_index == arrivedVideo
@@ -751,17 +770,24 @@ void LiveStream::dropBehindLocked(bool keyArrives)
     }
     if (from == firstPacket)
         from = queue.size();
+    const bool recorded = sinks.taken();
     std::deque<LiveItem> kept;
     for (size_t i = 0; i < queue.size(); ++i) {
         LiveItem& item = queue[i];
-        if (i >= from || item.kind != LiveItem::PACKET) {
+        if (i >= from || item.kind != LiveItem::PACKET || item.undecoded) {
             kept.push_back(item);
             continue;
         }
         queuedBytes -= item.packet->size;
         queuedPictures -= item.picture ? 1 : 0;
-        ffmpeg().av_packet_free(&item.packet);
         ++dropped;
+        if (!recorded || undecodedBytes + item.packet->size > kLiveUndecodedBytesMost) {
+            ffmpeg().av_packet_free(&item.packet);
+            continue;
+        }
+        undecodedBytes += item.packet->size;
+        item.undecoded = true;
+        kept.push_back(item);
     }
     dropping = !keyArrives && from == queue.size();
     queue.swap(kept);
@@ -952,6 +978,7 @@ void endPlay(const std::shared_ptr<LiveStream>& self, int code)
         s.queue.clear();
         s.queuedBytes = 0;
         s.queuedPictures = 0;
+        s.undecodedBytes = 0;
         s.dropping = false;
         s.decoding = false;
         s.pictureWanted = false;
@@ -1041,7 +1068,8 @@ void videoCame(LiveStream& s, const AVPacket* packet)
         s.output->endConvertingWhileDecoding(*s.reader);
 }
 
-void soundCame(LiveStream& s, AVPacket* packet)
+// undecoded: dropped from the decoding, for the recordings alone.
+void soundCame(LiveStream& s, AVPacket* packet, bool undecoded)
 {
     // Read without a parser, no decoding time is filled in: a sound's is
     // its showing time.
@@ -1049,7 +1077,7 @@ void soundCame(LiveStream& s, AVPacket* packet)
         packet->dts = packet->pts;
     const AVStream* st = s.tracks->streams[s.soundIndex];
     s.sinks.sound(packet, st);
-    LiveStreams* all = liveStreams();
+    LiveStreams* all = undecoded ? nullptr : liveStreams();
     if (!all)
         return;
     std::lock_guard<std::mutex> lock(all->soundMutex);
@@ -1078,7 +1106,9 @@ void handleArrivals(const std::shared_ptr<LiveStream>& self)
             }
             item = s.queue.front();
             s.queue.pop_front();
-            if (item.packet) {
+            if (item.packet && item.undecoded) {
+                s.undecodedBytes -= item.packet->size;
+            } else if (item.packet) {
                 s.queuedBytes -= item.packet->size;
                 s.queuedPictures -= item.picture ? 1 : 0;
             }
@@ -1089,9 +1119,12 @@ void handleArrivals(const std::shared_ptr<LiveStream>& self)
         } else if (item.kind == LiveItem::ENDED) {
             endPlay(self, item.code);
         } else if (s.open && item.packet->stream_index == s.videoIndex) {
-            videoCame(s, item.packet);
+            if (item.undecoded)
+                s.reader->skip(item.packet);
+            else
+                videoCame(s, item.packet);
         } else if (s.open && item.packet->stream_index == s.soundIndex) {
-            soundCame(s, item.packet);
+            soundCame(s, item.packet, item.undecoded);
         }
         if (item.packet)
             ffmpeg().av_packet_free(&item.packet);

@@ -48,8 +48,9 @@ struct LiveStatistics
     // none while no pane shows it (its packets go to its recordings
     // undecoded).
     qint64 decoded = 0;
-    // Packets dropped, across its openings, because the pool fell behind
-    // the stream (from where it did up to the next key picture).
+    // Packets dropped from the decoding, across its openings, because the
+    // pool fell behind the stream (from where it did up to the next key
+    // picture); its recordings are handed them all the same.
     qint64 dropped = 0;
     // The decoded pictures the stream's decoder held at once at most, in
     // its current opening, and how many the stream needs

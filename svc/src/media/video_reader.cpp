@@ -1010,6 +1010,8 @@ struct VideoReader::Impl
     int nextVideoPacket();
     // The packet read last joins the kept run (a key frame starts it again).
     void keep();
+    // A packet pushed and not taken goes to the observer.
+    void observePending();
     static void freeAll(std::deque<AVPacket*>& packets);
     // The pictures' size as far as it is known.
     QSize pictureSize() const;
@@ -1196,17 +1198,35 @@ void VideoReader::push(const AVPacket* packet)
 {
     if (!d->pending || !packet)
         return;
-    if (d->pending->data) {
-        // Neither decoded nor passed: its recordings have it all the same,
-        // and decoding may go on from it.
-        ffmpeg().av_packet_move_ref(d->packet, d->pending);
-        d->keep();
-        if (d->observer)
-            d->observer(d->packet, d->in->streams[d->index], d->pictureSize());
-        ffmpeg().av_packet_unref(d->packet);
-    }
+    d->observePending();
     if (ffmpeg().av_packet_ref(d->pending, packet) < 0)
         ffmpeg().av_packet_unref(d->pending);
+}
+
+void VideoReader::skip(const AVPacket* packet)
+{
+    if (!d->pending || !packet)
+        return;
+    d->observePending();
+    if (ffmpeg().av_packet_ref(d->pending, packet) < 0)
+        return;
+    d->observePending();
+    d->needKey = true;
+}
+
+void VideoReader::Impl::observePending()
+{
+    if (!pending->data)
+        return;
+    // Neither decoded nor passed: its recordings have it all the same, and
+    // decoding may go on from it.
+    ffmpeg().av_packet_move_ref(packet, pending);
+    if (passing && (packet->flags & AV_PKT_FLAG_KEY))
+        parseSize();
+    keep();
+    if (observer)
+        observer(packet, in->streams[index], pictureSize());
+    ffmpeg().av_packet_unref(packet);
 }
 
 int VideoReader::Impl::nextVideoPacket()

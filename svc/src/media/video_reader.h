@@ -80,6 +80,10 @@ public:
     // way they were read, so that decoding goes on (resumeDecoding) from
     // there rather than from the next key frame.
     bool pass();
+    // A pushed stream's packet that is not to be decoded (the stream fell
+    // behind): it goes to the observer alone, after any packet pushed
+    // before it, and decoding goes on from the next key frame.
+    void skip(const AVPacket* packet);
     // The next decode() starts from the kept key frame: what was kept is
     // decoded first, and the first picture given is the one of the newest
     // packet kept (those before it are decoded only).
