@@ -1208,10 +1208,9 @@ void VideoReader::skip(const AVPacket* packet)
     if (!d->pending || !packet)
         return;
     d->observePending();
-    if (ffmpeg().av_packet_ref(d->pending, packet) < 0)
-        return;
-    d->observePending();
-    d->needKey = true;
+    d->needKey = true; // the decoder has not had it
+    if (ffmpeg().av_packet_ref(d->pending, packet) >= 0)
+        d->observePending();
 }
 
 void VideoReader::Impl::observePending()
