@@ -80,9 +80,7 @@ void logMissingPictures(const QString& skin, const QString& sheet)
     }
     UiLog(2, "UI/single_application", __LINE__,
           QStringLiteral("Skin %1: %2 picture files, %3 missing")
-              .arg(skin)
-              .arg(pictures.size())
-              .arg(missing));
+              .arg(skin, QString::number(pictures.size()), QString::number(missing)));
 }
 
 void logAnotherCopy(const QString& serverName)

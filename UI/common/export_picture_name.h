@@ -21,7 +21,7 @@ inline QString ExportPictureName(const QString& recorded, QSet<QString>& taken)
     const QString stem = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int n = 2; taken.contains(name.toLower()); ++n)
-        name = QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+        name = QStringLiteral("%1_%2%3").arg(stem, QString::number(n), suffix);
     taken.insert(name.toLower());
     return name;
 }

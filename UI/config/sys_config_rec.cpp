@@ -187,9 +187,8 @@ int SysConfigRec::CheckStorageSpace(const CRecordParam& r)
         return 0;
     ShowInfo(tr("Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording "
                 "space.")
-                 .arg(r.localFolder)
-                 .arg(bytes / 1000000000ULL + 1)
-                 .arg((usedMb + active * f + f + 1000) / 1000 + 1));
+                 .arg(r.localFolder, QString::number(bytes / 1000000000ULL + 1),
+                      QString::number((usedMb + active * f + f + 1000) / 1000 + 1)));
     return 1;
 }
 

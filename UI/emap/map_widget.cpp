@@ -211,9 +211,8 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
         if (!QFile::exists(picture.strPath)) {
             UiLog(4, kCanvasLog, __LINE__,
                   QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
-                      .arg(picture.strName)
-                      .arg(picture.lId)
-                      .arg(picture.strFileName, picture.strPath));
+                      .arg(picture.strName, QString::number(picture.lId), picture.strFileName,
+                           picture.strPath));
             return false;
         }
         QImage image;
@@ -222,9 +221,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
             PageMessages::ShowPop(1, tr("Failed to load the image: %1.").arg(picture.strPath));
             UiLog(4, kCanvasLog, __LINE__,
                   QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
-                      .arg(picture.strName)
-                      .arg(picture.lId)
-                      .arg(picture.strPath));
+                      .arg(picture.strName, QString::number(picture.lId), picture.strPath));
             return false;
         }
         decoded = std::move(image);

@@ -262,7 +262,8 @@ void PanePlayback::OnFinishFilePlay(qint32 code, QString path)
     }
     m_pane.SetPlayRequested(false);
     const QString name = QFileInfo(path).fileName();
-    UiLog(3, "video/play", __LINE__, QStringLiteral("File %1 not played: %2").arg(path).arg(code));
+    UiLog(3, "video/play", __LINE__,
+          QStringLiteral("File %1 not played: %2").arg(path, QString::number(code)));
     if (code == SvcErr::NOT_SUPPORTED)
         m_pane.ShowPopup(0, tr("%1 is not a video file that can be played.").arg(name));
     else

@@ -42,9 +42,8 @@ void VideoSeqDisplay::Start(COMMON_ID id)
     m_paused = false;
     m_index = 0;
     Log(2, QStringLiteral("Start wnd [%1] seq display [%2][%3]")
-               .arg(quintptr(m_pane ? m_pane->Handle() : nullptr), 0, 16)
-               .arg(QString::fromStdString(m_seq.name))
-               .arg(m_seq.id));
+               .arg(QString::number(quintptr(m_pane ? m_pane->Handle() : nullptr), 16),
+                    QString::fromStdString(m_seq.name), QString::number(m_seq.id)));
     PlayCurrent();
     emit start_timer(DwellMs());
 }
@@ -52,9 +51,8 @@ void VideoSeqDisplay::Start(COMMON_ID id)
 void VideoSeqDisplay::Stop()
 {
     Log(2, QStringLiteral("Stop wnd [%1] seq display [%2][%3]")
-               .arg(quintptr(m_pane ? m_pane->Handle() : nullptr), 0, 16)
-               .arg(QString::fromStdString(m_seq.name))
-               .arg(m_seq.id));
+               .arg(QString::number(quintptr(m_pane ? m_pane->Handle() : nullptr), 16),
+                    QString::fromStdString(m_seq.name), QString::number(m_seq.id)));
     m_seq = CPatrolBean();
     m_seq.id = -1;
     m_index = 0;

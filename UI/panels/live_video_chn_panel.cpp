@@ -234,7 +234,8 @@ QString LiveVideoChnPanel::StripCameraPrefix(const CDeviceBean& device, const QS
     const QString code = QString::fromUtf8(device.code.c_str());
     const int hash = code.indexOf(QLatin1Char('#'));
     const int number = (hash < 0 ? code : code.mid(hash + 1)).toInt();
-    const QString prefix = QStringLiteral("%1_%2_").arg(owner).arg(number, 3, 10, QLatin1Char('0'));
+    const QString prefix = QStringLiteral("%1_%2_").arg(
+        owner, QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')));
     if (name.startsWith(prefix))
         name = name.mid(prefix.size());
     return name;

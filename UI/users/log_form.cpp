@@ -88,11 +88,11 @@ QString LogModel::Description(const CLogBean& log)
     const QString p2 = QString::fromStdString(log.p2);
     QString phrase;
     if (log.module == 4) {
-        phrase = text.arg(p1).arg(UserInfo::GetLevelText(p2.toInt()));
+        phrase = text.arg(p1, UserInfo::GetLevelText(p2.toInt()));
     } else if (log.module == 5 && !p2.isEmpty()) {
         phrase = text;
     } else if (!p2.isEmpty()) {
-        phrase = text.arg(p1).arg(p2);
+        phrase = text.arg(p1, p2);
     } else if (!p1.isEmpty() && log.operation == 45) {
         const QStringList parts = p1.split(QLatin1Char('/'));
         const auto when = [&](int i) {
@@ -100,11 +100,10 @@ QString LogModel::Description(const CLogBean& log)
             return QDateTime::fromSecsSinceEpoch(part.mid(1).toLongLong(), Qt::UTC).toLocalTime();
         };
         const QLocale locale = QLocale::system();
-        phrase = text.arg(parts.value(0))
-                     .arg(locale.toString(when(1).date(), QLocale::ShortFormat))
-                     .arg(locale.toString(when(1).time(), QLocale::LongFormat))
-                     .arg(locale.toString(when(2).date(), QLocale::ShortFormat))
-                     .arg(locale.toString(when(2).time(), QLocale::LongFormat));
+        phrase = text.arg(parts.value(0), locale.toString(when(1).date(), QLocale::ShortFormat),
+                          locale.toString(when(1).time(), QLocale::LongFormat),
+                          locale.toString(when(2).date(), QLocale::ShortFormat),
+                          locale.toString(when(2).time(), QLocale::LongFormat));
     } else if (!p1.isEmpty()) {
         phrase = text.arg(p1);
     } else {
@@ -116,8 +115,8 @@ QString LogModel::Description(const CLogBean& log)
     if (log.result == 0)
         return tr("User %1 %2, operation result: succeeded").arg(user, phrase);
     return tr("User %1 %2, operation result: failed, reason:%3(%4)")
-        .arg(user, phrase, TxtErrCode::GetInstance()->GetErrTextInline(log.result))
-        .arg(log.result);
+        .arg(user, phrase, TxtErrCode::GetInstance()->GetErrTextInline(log.result),
+             QString::number(log.result));
 }
 
 QString LogModel::ExportDescription(const CLogBean& log)
@@ -126,7 +125,7 @@ QString LogModel::ExportDescription(const CLogBean& log)
     const QString p1 = QString::fromStdString(log.p1);
     const QString p2 = QString::fromStdString(log.p2);
     if (!p2.isEmpty())
-        return text.arg(p1).arg(p2);
+        return text.arg(p1, p2);
     if (!p1.isEmpty())
         return text.arg(p1);
     return text;

@@ -200,9 +200,8 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
     // The error text names the failing step, never the account's password.
     svcLog(3, "svc/mail", __LINE__,
            QStringLiteral("Mail to server %1 port %2 failed: %3")
-               .arg(QString::fromStdString(param.smtpServer))
-               .arg(param.port)
-               .arg(QString::fromUtf8(error[0] ? error : lib.easy_strerror(rc))));
+               .arg(QString::fromStdString(param.smtpServer), QString::number(param.port),
+                    QString::fromUtf8(error[0] ? error : lib.easy_strerror(rc))));
     switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT: return SvcErr::SERVER_UNREACHABLE;

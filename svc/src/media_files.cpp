@@ -284,8 +284,9 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
         listLocalRecording(info.chnId, r->path, beginMs,
                            double(lastSlot + 1) / double(std::max(1, st.fps)));
     if (rc != SvcErr::OK)
-        svcLog(4, "svc/media", __LINE__,
-               QStringLiteral("Local recording %1 ended with %2").arg(r->path).arg(rc));
+        svcLog(
+            4, "svc/media", __LINE__,
+            QStringLiteral("Local recording %1 ended with %2").arg(r->path, QString::number(rc)));
     endUnfinished(r->scratch);
     if (full) {
         // The pane's recording ends as if stopped; the file is reported.

@@ -127,9 +127,10 @@ int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
     const int rc = recordPlay(hWnd, param, name);
     // The channel, then the span asked for: "name/b<begin>/e<end>" in seconds.
     if (!name.isEmpty())
-        logVideoOperation(
-            OPLOG_START_PLAYBACK, name.toStdString(), rc,
-            QStringLiteral("%1/b%2/e%3").arg(name).arg(param.begin).arg(param.end).toStdString());
+        logVideoOperation(OPLOG_START_PLAYBACK, name.toStdString(), rc,
+                          QStringLiteral("%1/b%2/e%3")
+                              .arg(name, QString::number(param.begin), QString::number(param.end))
+                              .toStdString());
     return rc;
 }
 

@@ -191,11 +191,10 @@ int loginToServer(const std::string& server, int port, bool standby, const char*
     priv().password = text(password);
     priv().cloudAccount = false;
     priv().cloudUser.clear();
-    svcLog(2, "svc/sessions", __LINE__,
-           QStringLiteral("User %1 logged in at %2:%3")
-               .arg(QString::fromUtf8(user))
-               .arg(QString::fromStdString(server))
-               .arg(port));
+    svcLog(
+        2, "svc/sessions", __LINE__,
+        QStringLiteral("User %1 logged in at %2:%3")
+            .arg(QString::fromUtf8(user), QString::fromStdString(server), QString::number(port)));
     return 0;
 }
 
@@ -271,7 +270,7 @@ int SvcSessions::SessionLogin(const char* server, int port, const char* user, co
         ss.lastLockMinutes = 0;
         ss.lastRemainingAttempts = 0;
         svcLog(4, "svc/sessions", __LINE__,
-               QStringLiteral("No server at %1:%2").arg(addr).arg(port));
+               QStringLiteral("No server at %1:%2").arg(addr, QString::number(port)));
         return SvcErr::SERVER_UNREACHABLE;
     }
     return loginToServer(addr.toStdString(), port, standby, user, password);

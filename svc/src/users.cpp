@@ -391,8 +391,7 @@ PasswordCheck checkUserPassword(const std::string& name, const std::string& pass
         out.rc = SvcErr::WRONG_PASSWORD;
         svcLog(3, "svc/users", __LINE__,
                QStringLiteral("Failed login of %1, %2 attempts left")
-                   .arg(QString::fromStdString(name))
-                   .arg(out.remainingAttempts));
+                   .arg(QString::fromStdString(name), QString::number(out.remainingAttempts)));
         return out;
     }
     if (!acc.bean.enabled)

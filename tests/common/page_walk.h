@@ -342,9 +342,7 @@ inline QString elidedCut(const QWidget* w, const QString& shown, const QString& 
 inline QString cutMessage(const QWidget* w, const QString& text, int need, int room)
 {
     return QStringLiteral("cut text: %1 \"%2\" needs %3 px, has %4")
-        .arg(widgetPath(w), text)
-        .arg(need)
-        .arg(room);
+        .arg(widgetPath(w), text, QString::number(need), QString::number(room));
 }
 
 inline QString cutLabel(const QLabel* l)
@@ -396,9 +394,7 @@ inline QString cutLabel(const QLabel* l)
     // A line of text cut off at the bottom (one pixel of the descent may go).
     if (needH > shown.height() + 2)
         return QStringLiteral("cut text: %1 \"%2\" needs %3 px high, has %4")
-            .arg(widgetPath(l), plain)
-            .arg(needH)
-            .arg(shown.height());
+            .arg(widgetPath(l), plain, QString::number(needH), QString::number(shown.height()));
     return elidedCut(l, plain, l->toolTip());
 }
 
@@ -670,9 +666,8 @@ inline QStringList cutHeadings(QHeaderView* header)
                     + margin;
         if (need > header->sectionSize(s) + 1)
             out << QStringLiteral("cut text: %1 heading \"%2\" needs %3 px, has %4")
-                       .arg(widgetPath(header), text)
-                       .arg(need)
-                       .arg(header->sectionSize(s));
+                       .arg(widgetPath(header), text, QString::number(need),
+                            QString::number(header->sectionSize(s)));
     }
     return out;
 }
@@ -712,9 +707,8 @@ inline QStringList cutCells(QAbstractItemView* view)
             if (need <= room + 1)
                 continue;
             const QString cut = QStringLiteral("cut text: %1 cell \"%2\" needs %3 px, has %4")
-                                    .arg(widgetPath(view), text)
-                                    .arg(need)
-                                    .arg(room);
+                                    .arg(widgetPath(view), text, QString::number(need),
+                                         QString::number(room));
             // A column of long free text (names, remarks) may cut by design:
             // the walk's list names those columns.
             out << (cellTipWhole(view, i, text) ? onlyInTip(cut)
@@ -1241,8 +1235,9 @@ public:
         if (dir.isEmpty())
             return;
         const QString name = QStringLiteral("%1/%2_%3.png")
-                                 .arg(dir, widgetName(root->window()).replace('#', '_'))
-                                 .arg(++shotCount(), 4, 10, QLatin1Char('0'));
+                                 .arg(dir, widgetName(root->window()).replace('#', '_'),
+                                      QStringLiteral("%1").arg(++shotCount(), 4, 10,
+                                                               QLatin1Char('0')));
         root->window()->grab().save(name);
     }
 

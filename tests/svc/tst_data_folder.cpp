@@ -4,6 +4,7 @@
 
 #include "common_util.h"
 #include "library_under_test.h"
+#include "media/recorded_video.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -284,6 +285,22 @@ private slots:
         QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QCOMPARE(back.password, std::string("saved-pw-2"));
         QCOMPARE(modeOf(path("secret.key")), 0600);
+    }
+
+    // A folder an operator chose may have a "%1" in its name: the log and the
+    // files kept in it name it as it is.
+    void folderNamedWithAPerCentSign()
+    {
+        const QString data = path("data%1");
+        QVERIFY(QDir().mkpath(data));
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(data));
+        startWithSecrets();
+        QVERIFY(QFile::remove(data + "/secret.key"));
+        QCOMPARE(lib()->StartupService(), 0);
+        const QByteArray said = readAll(data + "/log/halvern.log");
+        QVERIFY2(said.contains(("Key file " + data + "/secret.key is missing while ").toUtf8()),
+                 said.right(2000).constData());
+        QCOMPARE(svc::media::RecordedVideo::minutePath(7, 420), data + "/RecordCache/7/420.mp4");
     }
 
     // Regression: a secret was cut at a NUL while the call reported success.

@@ -34,6 +34,8 @@ private slots:
     void addressForms();
     void namesThatHideTheirText_data();
     void namesThatHideTheirText();
+    void channelsTakeTheirDevicesName_data();
+    void channelsTakeTheirDevicesName();
     void passwordIsNotStoredInTheClear();
     void channelIdsNameTheirDevice();
     void channelQueriesByTypeAndMask_data();
@@ -281,6 +283,53 @@ void DevicesTest::namesThatHideTheirText()
     QCOMPARE(reread.name, std::string("Named Gate"));
     std::list<long long> ids{d.id};
     QCOMPARE(lib()->DevDelElements(ids), 0);
+}
+
+void DevicesTest::channelsTakeTheirDevicesName_data()
+{
+    QTest::addColumn<int>("devClass");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("channelType");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("channels");
+    QTest::newRow("recorder") << int(DEVICE_TYPE_ENCODER) << int(DEV_SUB_NVR)
+                              << int(CHANNEL_TYPE_VIDEO) << "Gate NVR"
+                              << QStringList{"Gate NVR CH01", "Gate NVR CH02"};
+    // The device's name is text: its "%1" or "%2" takes no channel number.
+    QTest::newRow("recorder named with %1")
+        << int(DEVICE_TYPE_ENCODER) << int(DEV_SUB_NVR) << int(CHANNEL_TYPE_VIDEO) << "Gate %1"
+        << QStringList{"Gate %1 CH01", "Gate %1 CH02"};
+    QTest::newRow("door terminal named with %2")
+        << int(DEVICE_TYPE_ACCESS) << 12288 << int(CHANNEL_TYPE_DOOR) << "Door %2"
+        << QStringList{"Door %2 Door 01", "Door %2 Door 02"};
+}
+
+// A new device's channels are named after it.
+void DevicesTest::channelsTakeTheirDevicesName()
+{
+    QFETCH(int, devClass);
+    QFETCH(int, kind);
+    QFETCH(int, channelType);
+    QFETCH(QString, name);
+    QFETCH(QStringList, channels);
+    CDeviceBean d;
+    d.name = name.toStdString();
+    static int host = 2; // an address of its own: a failed row leaves its device
+    d.address = "10.46.0." + std::to_string(host++);
+    d.port = 8000;
+    d.devClass = devClass;
+    d.kind = kind;
+    d.channelCount = 2;
+    HalvernTest::putOnNetwork(QString::fromStdString(d.address), devClass);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
+    std::list<CChannelBean> got;
+    QCOMPARE(lib()->DevGetChannelList(d.id, tagChannelType(channelType), 0, got), 0);
+    QStringList names;
+    for (const CChannelBean& c : got)
+        names << QString::fromStdString(c.name);
+    names.sort();
+    QCOMPARE(names, channels);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
 }
 
 void DevicesTest::passwordIsNotStoredInTheClear()

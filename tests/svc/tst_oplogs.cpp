@@ -287,6 +287,46 @@ private slots:
         QVERIFY(logged(56, 0)); // and stopped
     }
 
+    // The playback's record names its channel and span as "name/b<begin>/e<end>",
+    // the channel's name as text: a "%1" in it takes no number.
+    void playbackRecordKeepsTheChannelsName()
+    {
+        loginAdmin();
+        std::list<long long> devices;
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        CChannelBean camera;
+        for (long long dev : devices) {
+            std::list<CChannelBean> chans;
+            lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+            if (camera.chnId <= 0 && !chans.empty() && chans.front().stateCode == 0)
+                camera = chans.front();
+        }
+        QVERIFY(camera.chnId > 0);
+        CChannelBean renamed = camera;
+        renamed.name = "Yard %1";
+        QCOMPARE(lib()->ModifyChnInfo(renamed), 0);
+        QWidget pane;
+        pane.resize(320, 180);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        const N_HWND h = reinterpret_cast<N_HWND>(pane.winId());
+        const int now = int(QDateTime::currentSecsSinceEpoch());
+        CVideoRecordParam play;
+        play.chnId = camera.chnId;
+        play.begin = now - 3600;
+        play.end = now - 60;
+        play.start = play.begin;
+        lib()->AvRecordPlay(h, play);
+        lib()->AvStopPlay(h);
+        QCOMPARE(lib()->ModifyChnInfo(camera), 0);
+        QStringList p1s;
+        for (const CLogBean& l : query("fl_log_module= 0 "))
+            if (l.operation == 45 && l.devName == renamed.name)
+                p1s << QString::fromStdString(l.p1);
+        QCOMPARE(p1s, QStringList{QStringLiteral("Yard %1/b") + QString::number(play.begin)
+                                  + QStringLiteral("/e") + QString::number(play.end)});
+    }
+
     // Regression: manual alarms, configuration imports and leaving the program
     // left no trace, while a download that only remembered its usual speed was
     // logged as a change of the recording settings.

@@ -283,8 +283,8 @@ void Core::checkInstallationKey()
                QStringLiteral("Key file %1 is missing while %2 stored records hold secrets made "
                               "with it; those secrets cannot be read, and new ones get a new key, "
                               "until the old key file is restored")
-                   .arg(CCommonUtil::GetDefaultDataPath() + QStringLiteral("secret.key"))
-                   .arg(held));
+                   .arg(CCommonUtil::GetDefaultDataPath() + QStringLiteral("secret.key"),
+                        QString::number(held)));
 }
 
 QString Core::settingsPath() const
@@ -299,9 +299,9 @@ int Core::start()
         return 0;
     Store& st = store();
     if (!st.isOpen()) {
-        svcLog(
-            5, "svc/core", __LINE__,
-            QStringLiteral("Store %1 cannot be used (code %2)").arg(st.path()).arg(st.openError()));
+        svcLog(5, "svc/core", __LINE__,
+               QStringLiteral("Store %1 cannot be used (code %2)")
+                   .arg(st.path(), QString::number(st.openError())));
         return st.openError() ? st.openError() : int(SvcErr::DB_CONNECT_FAILED);
     }
     // A store opened without its deep check is checked before the start

@@ -275,9 +275,10 @@ std::vector<CChannelBean> decoderChannels(const CDeviceBean& device, const SimDe
 {
     std::vector<CChannelBean> out;
     auto numbered = [&](const char* pattern, int n) {
+        // One pass: a "%1" in the device's name stays text.
         return QString::fromLatin1(pattern)
-            .arg(QString::fromStdString(device.name))
-            .arg(n, 2, 10, QLatin1Char('0'))
+            .arg(QString::fromStdString(device.name),
+                 QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')))
             .toStdString();
     };
     for (int n = 1; n <= model.outputs; ++n) {

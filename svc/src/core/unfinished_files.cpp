@@ -43,7 +43,8 @@ void endUnfinished(const QString& temporaryPath)
     });
     if (rc != 0)
         svcLog(3, "svc/files", __LINE__,
-               QStringLiteral("%1 is still listed as unfinished (%2)").arg(temporaryPath).arg(rc));
+               QStringLiteral("%1 is still listed as unfinished (%2)")
+                   .arg(temporaryPath, QString::number(rc)));
 }
 
 namespace {

@@ -176,11 +176,8 @@ Input openInput(const QString& path, int& videoIndex)
         || qint64(par->width) * par->height > kMaxPicturePixels) {
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Cannot read %1: its pictures of %2x%3 are larger than %4x%5")
-                   .arg(path)
-                   .arg(par->width)
-                   .arg(par->height)
-                   .arg(kMaxPictureWidth)
-                   .arg(kMaxPictureHeight));
+                   .arg(path, QString::number(par->width), QString::number(par->height),
+                        QString::number(kMaxPictureWidth), QString::number(kMaxPictureHeight)));
         return nullptr;
     }
     return in;

@@ -34,8 +34,7 @@ namespace {
 QString keptFolder(CHN_ID chnId)
 {
     return QStringLiteral("%1CentreRecordings/%2/")
-        .arg(CCommonUtil::GetDefaultDataPath())
-        .arg(chnId);
+        .arg(CCommonUtil::GetDefaultDataPath(), QString::number(chnId));
 }
 
 // The store's row of each piece being written, by its final name.

@@ -30,9 +30,7 @@ void listLocalRecording(CHN_ID chnId, const QString& path, qint64 beginMs, doubl
     if (rc != 0)
         svcLog(3, "svc/media", __LINE__,
                QStringLiteral("Local recording %1 of channel [%2] not listed (%3)")
-                   .arg(path)
-                   .arg(chnId)
-                   .arg(rc));
+                   .arg(path, QString::number(chnId), QString::number(rc)));
 }
 
 namespace {

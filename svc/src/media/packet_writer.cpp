@@ -264,8 +264,7 @@ int PacketWriter::Impl::takeSetsOfKeyFrame()
         svcLog(3, "svc/media", __LINE__,
                QStringLiteral("The camera's stream brings no whole parameter sets to start %1 "
                               "with (%2 cut or damaged): not recorded")
-                   .arg(path)
-                   .arg(unusable));
+                   .arg(path, QString::number(unusable)));
         return SvcErr::NOT_SUPPORTED;
     }
     if (sets.isEmpty() && (unusable == 0 || par->extradata_size <= 0))

@@ -36,7 +36,8 @@ QString RecordedVideo::cacheFolder()
 
 QString RecordedVideo::minutePath(CHN_ID chnId, qint64 minuteStart)
 {
-    return QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
+    return QStringLiteral("%1%2/%3.mp4")
+        .arg(cacheFolder(), QString::number(chnId), QString::number(minuteStart));
 }
 
 namespace {
@@ -168,8 +169,7 @@ void RecordedVideo::listMinute(const QString& path)
     if (rc != 0)
         svcLog(3, "svc/media", __LINE__,
                QStringLiteral("Recorded minute %1 not listed (%2): it is made again when read")
-                   .arg(path)
-                   .arg(rc));
+                   .arg(path, QString::number(rc)));
 }
 
 void RecordedVideo::unlistMinutes(const QStringList& paths)
@@ -271,7 +271,7 @@ int RecordedVideo::segment(CHN_ID chnId, qint64 minuteStart, QString& path)
 
 QString RecordedVideo::pieceFolder(CHN_ID chnId)
 {
-    return QStringLiteral("%1pieces/%2/").arg(cacheFolder()).arg(chnId);
+    return QStringLiteral("%1pieces/%2/").arg(cacheFolder(), QString::number(chnId));
 }
 
 int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, double& base,
@@ -305,7 +305,8 @@ int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, do
     const qint64 pictures = soon ? 1 : fps * kPieceSeconds - inSecond;
     base = double(second) + double(inSecond) / double(fps);
     length = double(pictures) / double(fps);
-    path = QStringLiteral("%1%2_%3.mp4").arg(pieceFolder(chnId)).arg(first).arg(pictures);
+    path = QStringLiteral("%1%2_%3.mp4")
+               .arg(pieceFolder(chnId), QString::number(first), QString::number(pictures));
     int rc = SvcErr::OK;
     {
         {

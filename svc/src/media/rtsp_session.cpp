@@ -493,8 +493,7 @@ void RtspSession::placeTracks()
     svcLog(3, "svc/media", __LINE__,
            QStringLiteral("RTSP stream %1: the sender reports put its sound's start %2 ms "
                           "after its pictures'")
-               .arg(m_request.name)
-               .arg(std::llround(shift * 1000)));
+               .arg(m_request.name, QString::number(std::llround(shift * 1000))));
 }
 
 bool RtspSession::packetFor(size_t size)

@@ -470,8 +470,7 @@ int DeviceLink::setNetworkInterface(const QString& token, const QString& address
                              "</tt:PrefixLength></tt:Manual><tt:DHCP>false</tt:DHCP></tt:IPv4>"
                              "</tds:NetworkInterface></tds:SetNetworkInterfaces>")
                              .arg(linkElement(QStringLiteral("tds"), "InterfaceToken", token),
-                                  xmlEscaped(address))
-                             .arg(prefix);
+                                  xmlEscaped(address), QString::number(prefix));
     XmlNode a;
     if (const int rc = call(deviceUrl, kDeviceNs, QStringLiteral("SetNetworkInterfaces"), body,
                             true, a))

@@ -181,9 +181,8 @@ SoapResult soapCall(const SoapRequest& request, const Account& account)
         if (result.code == SvcErr::OPERATION_FAILED)
             svcLog(3, "svc/onvif", __LINE__,
                    QStringLiteral("Device at %1 answered %2 with HTTP %3: %4")
-                       .arg(request.url.host(), request.action.section(QLatin1Char('/'), -1))
-                       .arg(answer.status)
-                       .arg(result.detail));
+                       .arg(request.url.host(), request.action.section(QLatin1Char('/'), -1),
+                            QString::number(answer.status), result.detail));
         return result;
     }
     if (answer.status == 401) {

@@ -631,8 +631,7 @@ int Store::checkOwnership(sqlite3* db)
         svcLog(5, "svc/store", __LINE__,
                QStringLiteral("Database %1 holds %2 objects of another program and no schema "
                               "version of ours; it is left untouched")
-                   .arg(m_path)
-                   .arg(objects));
+                   .arg(m_path, QString::number(objects)));
         return SvcErr::DB_EXCEPTION;
     }
     if (version > kSchemaVersion)
@@ -641,9 +640,7 @@ int Store::checkOwnership(sqlite3* db)
     if (!missing.isEmpty()) {
         svcLog(5, "svc/store", __LINE__,
                QStringLiteral("Database %1 (schema %2) lacks the tables %3; it is left untouched")
-                   .arg(m_path)
-                   .arg(version)
-                   .arg(missing.join(QStringLiteral(", "))));
+                   .arg(m_path, QString::number(version), missing.join(QStringLiteral(", "))));
         return SvcErr::DB_EXCEPTION;
     }
     return 0;

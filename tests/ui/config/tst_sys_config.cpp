@@ -415,17 +415,24 @@ private slots:
 
     void storageSpaceAgainstExistingRecordings_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<uint>("fileMb");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("message");
-        QTest::newRow("exactly room for one file") << 1000u << 0 << QString();
+        QTest::newRow("exactly room for one file") << "/rec/" << 1000u << 0 << QString();
         QTest::newRow("one megabyte short")
-            << 1001u << 1
+            << "/rec/" << 1001u << 1
             << "Recording files in /rec/ already occupy 1 GB. Please set at least 3 GB recording "
                "space.";
+        // The folder's name is text: its "%2" takes no number.
+        QTest::newRow("per-cent sign in the folder")
+            << "/rec%2/" << 1001u << 1
+            << "Recording files in /rec%2/ already occupy 1 GB. Please set at least 3 GB "
+               "recording space.";
     }
     void storageSpaceAgainstExistingRecordings()
     {
+        QFETCH(QString, folder);
         QFETCH(uint, fileMb);
         QFETCH(int, result);
         QFETCH(QString, message);
@@ -434,7 +441,7 @@ private slots:
         PopCollector pops(&m_host);
         SysConfigRec page;
         CRecordParam r;
-        r.localFolder = QStringLiteral("/rec/");
+        r.localFolder = folder;
         r.storageGB = 2;
         r.fileSizeMB = fileMb;
         QCOMPARE(page.CheckStorageSpace(r), result);

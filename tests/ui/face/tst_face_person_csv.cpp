@@ -230,20 +230,28 @@ void FacePersonCsvTest::pictureNamesStayInTheFolder()
     f.picture.path = "../../escape.jpg";
     f.picture.bytes = jpeg(140, 170);
     QVERIFY(add(lib, f));
+    // A name's own "%1" is text, also when the name is numbered.
+    for (const char* name : {"Four", "Five"}) {
+        f.name = name;
+        f.picture.path = "cam%1.jpg";
+        f.picture.bytes = jpeg(150, 170);
+        QVERIFY(add(lib, f));
+    }
     QDir(m_dir.path()).mkpath(QStringLiteral("pics"));
     const QString path = m_dir.filePath(QStringLiteral("pics/out.csv"));
     exportOf(lib, path);
     const QString folder = m_dir.filePath(QStringLiteral("pics/Image/"));
     QStringList files = QDir(folder).entryList(QDir::Files);
     files.sort();
-    QCOMPARE(files, (QStringList{"escape.jpg", "same.jpg", "same_2.jpg"}));
+    QCOMPARE(files,
+             (QStringList{"cam%1.jpg", "cam%1_2.jpg", "escape.jpg", "same.jpg", "same_2.jpg"}));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("escape.jpg"))));
     const QList<QStringList> read = rows(path);
-    QCOMPARE(read.size(), 4);
+    QCOMPARE(read.size(), 6);
     QStringList paths;
     for (int i = 1; i < read.size(); ++i)
         paths << read.at(i).at(8);
-    QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 3);
+    QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 5);
 }
 
 // The attributes are named in the page's attribute panel and filled in the

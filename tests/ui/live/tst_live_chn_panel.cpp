@@ -129,30 +129,43 @@ private slots:
 
     void renameOffersTheNameWithoutItsPrefix_data()
     {
+        QTest::addColumn<QString>("owner");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("prefixed") << "X1#7"
+        QTest::newRow("prefixed") << "Hall"
+                                  << "X1#7"
                                   << "Hall_007_Door"
                                   << "Door";
-        QTest::newRow("no hash") << "12"
+        QTest::newRow("no hash") << "Hall"
+                                 << "12"
                                  << "Hall_012_Gate"
                                  << "Gate";
-        QTest::newRow("not a number") << "#x"
+        QTest::newRow("not a number") << "Hall"
+                                      << "#x"
                                       << "Hall_000_Gate"
                                       << "Gate";
-        QTest::newRow("long number") << "#1234"
+        QTest::newRow("long number") << "Hall"
+                                     << "#1234"
                                      << "Hall_1234_Yard"
                                      << "Yard";
-        QTest::newRow("other case kept") << "#7"
+        QTest::newRow("other case kept") << "Hall"
+                                         << "#7"
                                          << "hall_007_Door"
                                          << "hall_007_Door";
-        QTest::newRow("other number kept") << "#8"
+        QTest::newRow("other number kept") << "Hall"
+                                           << "#8"
                                            << "Hall_007_Door"
                                            << "Hall_007_Door";
+        // The owner's name is text: its "%1" takes no number.
+        QTest::newRow("per-cent sign in the owner") << "Hall%1"
+                                                    << "#7"
+                                                    << "Hall%1_007_Door"
+                                                    << "Door";
     }
     void renameOffersTheNameWithoutItsPrefix()
     {
+        QFETCH(QString, owner);
         QFETCH(QString, code);
         QFETCH(QString, name);
         QFETCH(QString, offered);
@@ -160,7 +173,7 @@ private slots:
         d.kind = 36865;
         d.code = code.toStdString();
         d.name = name.toStdString();
-        QCOMPARE(LiveVideoChnPanel::StripCameraPrefix(d, QStringLiteral("Hall")), offered);
+        QCOMPARE(LiveVideoChnPanel::StripCameraPrefix(d, owner), offered);
     }
 
     // An ordinary camera offers its device's name unchanged.

@@ -492,24 +492,61 @@ private slots:
         QTest::addColumn<QString>("p1");
         QTest::addColumn<QString>("p2");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("exported"); // null: not checked
         QTest::newRow("login") << 0 << 7 << 0 << 0 << "op1"
                                << ""
+                               << "User op1 login, result: succeeded"
                                << "User op1 login, result: succeeded";
         QTest::newRow("device edit") << 1 << 1 << 0 << 4 << "Gate"
                                      << "10.0.0.1"
                                      << "User admin edit device(Gate)(10.0.0.1), operation "
-                                        "result: succeeded";
+                                        "result: succeeded"
+                                     << "edit device(Gate)(10.0.0.1)";
         QTest::newRow("user level") << 1 << 4 << 0 << 9 << "op9"
                                     << "2"
                                     << "User admin add user(op9)(Operator), operation result: "
-                                       "succeeded";
+                                       "succeeded"
+                                    << "add user(op9)(2)";
         QTest::newRow("acknowledged") << 2 << 3 << 0 << 20 << ""
                                       << ""
                                       << "User admin acknowledge alarm, operation result: "
-                                         "succeeded";
+                                         "succeeded"
+                                      << "acknowledge alarm";
         QTest::newRow("unknown code") << 1 << 1 << 0 << 9999 << ""
                                       << ""
-                                      << "User admin , operation result: succeeded";
+                                      << "User admin , operation result: succeeded"
+                                      << "";
+        // Names are text: a "%1" or "%2" in one takes nothing that follows it.
+        QTest::newRow("device named with %2") << 1 << 1 << 0 << 4 << "Gate%2"
+                                              << "10.0.0.1"
+                                              << "User admin edit device(Gate%2)(10.0.0.1), "
+                                                 "operation result: succeeded"
+                                              << "edit device(Gate%2)(10.0.0.1)";
+        QTest::newRow("user named with %1") << 1 << 4 << 0 << 9 << "op%1"
+                                            << "2"
+                                            << "User admin add user(op%1)(Operator), operation "
+                                               "result: succeeded"
+                                            << "add user(op%1)(2)";
+        QTest::newRow("failed, device named with %4")
+            << 1 << 1 << 1001 << 4 << "Gate%4"
+            << "10.0.0.1"
+            << "User admin edit device(Gate%4)(10.0.0.1), operation result: failed, "
+               "reason:failed to operate database(1001)"
+            << "edit device(Gate%4)(10.0.0.1)";
+        const qint64 from = 1767225600; // 2026-01-01 00:00 UTC, and an hour on
+        const QDateTime begin = QDateTime::fromSecsSinceEpoch(from, Qt::UTC).toLocalTime();
+        const QDateTime end = begin.addSecs(3600);
+        const QLocale locale = QLocale::system();
+        QTest::newRow("playback of a channel named with %1")
+            << 1 << 0 << 0 << 45
+            << "Yard %1/b" + QString::number(from) + "/e" + QString::number(from + 3600) << ""
+            << "User admin start playback(Yard %1)(start time:"
+                   + locale.toString(begin.date(), QLocale::ShortFormat) + ' '
+                   + locale.toString(begin.time(), QLocale::LongFormat)
+                   + ", end time:" + locale.toString(end.date(), QLocale::ShortFormat) + ' '
+                   + locale.toString(end.time(), QLocale::LongFormat)
+                   + "), operation result: succeeded"
+            << QString();
     }
     void descriptions()
     {
@@ -520,6 +557,7 @@ private slots:
         QFETCH(QString, p1);
         QFETCH(QString, p2);
         QFETCH(QString, text);
+        QFETCH(QString, exported);
         CLogBean log;
         log.type = type;
         log.module = module;
@@ -529,6 +567,8 @@ private slots:
         log.p1 = p1.toStdString();
         log.p2 = p2.toStdString();
         QCOMPARE(LogModel::Description(log), text);
+        if (!exported.isNull())
+            QCOMPARE(LogModel::ExportDescription(log), exported);
     }
 
     void detailShowsMarkupAsText()
