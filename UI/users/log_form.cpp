@@ -32,7 +32,31 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {} // namespace
+namespace {
+
+// A playback's record, "<channel>/b<begin>/e<end>" (seconds since the epoch),
+// in the text's five places: the channel and the two moments' dates and
+// times. Read from its end, so that a channel's name may hold a slash.
+QString playbackPhrase(const QString& text, const QString& p1)
+{
+    const int e = p1.lastIndexOf(QLatin1String("/e"));
+    const int b = e > 0 ? p1.lastIndexOf(QLatin1String("/b"), e - 1) : -1;
+    const bool split = b >= 0 && p1.indexOf(QLatin1Char('/'), b + 1) == e;
+    const QString name = split ? p1.left(b) : p1;
+    const auto when = [&](int at, int end) {
+        const qint64 secs = split ? p1.mid(at + 2, end - at - 2).toLongLong() : 0;
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime();
+    };
+    const QDateTime begin = when(b, e);
+    const QDateTime finish = when(e, int(p1.size()));
+    const QLocale locale = QLocale::system();
+    return text.arg(name, locale.toString(begin.date(), QLocale::ShortFormat),
+                    locale.toString(begin.time(), QLocale::LongFormat),
+                    locale.toString(finish.date(), QLocale::ShortFormat),
+                    locale.toString(finish.time(), QLocale::LongFormat));
+}
+
+} // namespace
 
 // ---- LogModel -------------------------------------------------------------
 
@@ -94,16 +118,7 @@ QString LogModel::Description(const CLogBean& log)
     } else if (!p2.isEmpty()) {
         phrase = text.arg(p1, p2);
     } else if (!p1.isEmpty() && log.operation == 45) {
-        const QStringList parts = p1.split(QLatin1Char('/'));
-        const auto when = [&](int i) {
-            const QString part = parts.value(i);
-            return QDateTime::fromSecsSinceEpoch(part.mid(1).toLongLong(), Qt::UTC).toLocalTime();
-        };
-        const QLocale locale = QLocale::system();
-        phrase = text.arg(parts.value(0), locale.toString(when(1).date(), QLocale::ShortFormat),
-                          locale.toString(when(1).time(), QLocale::LongFormat),
-                          locale.toString(when(2).date(), QLocale::ShortFormat),
-                          locale.toString(when(2).time(), QLocale::LongFormat));
+        phrase = playbackPhrase(text, p1);
     } else if (!p1.isEmpty()) {
         phrase = text.arg(p1);
     } else {
@@ -126,6 +141,10 @@ QString LogModel::ExportDescription(const CLogBean& log)
     const QString p2 = QString::fromStdString(log.p2);
     if (!p2.isEmpty())
         return text.arg(p1, p2);
+    // Its times filled in, as the table shows them: with the record alone
+    // the cell kept the text's places for them.
+    if (!p1.isEmpty() && log.operation == 45)
+        return playbackPhrase(text, p1);
     if (!p1.isEmpty())
         return text.arg(p1);
     return text;

@@ -537,16 +537,31 @@ private slots:
         const QDateTime begin = QDateTime::fromSecsSinceEpoch(from, Qt::UTC).toLocalTime();
         const QDateTime end = begin.addSecs(3600);
         const QLocale locale = QLocale::system();
+        const auto shownTimes = [&locale](const QDateTime& from, const QDateTime& to) {
+            return "(start time:" + locale.toString(from.date(), QLocale::ShortFormat) + ' '
+                   + locale.toString(from.time(), QLocale::LongFormat)
+                   + ", end time:" + locale.toString(to.date(), QLocale::ShortFormat) + ' '
+                   + locale.toString(to.time(), QLocale::LongFormat) + ')';
+        };
+        const QString span = "/b" + QString::number(from) + "/e" + QString::number(from + 3600);
         QTest::newRow("playback of a channel named with %1")
+            << 1 << 0 << 0 << 45 << "Yard %1" + span << ""
+            << "User admin start playback(Yard %1)" + shownTimes(begin, end)
+                   + ", operation result: succeeded"
+            << "start playback(Yard %1)" + shownTimes(begin, end);
+        QTest::newRow("playback of a channel named with a slash")
             << 1 << 0 << 0 << 45
-            << "Yard %1/b" + QString::number(from) + "/e" + QString::number(from + 3600) << ""
-            << "User admin start playback(Yard %1)(start time:"
-                   + locale.toString(begin.date(), QLocale::ShortFormat) + ' '
-                   + locale.toString(begin.time(), QLocale::LongFormat)
-                   + ", end time:" + locale.toString(end.date(), QLocale::ShortFormat) + ' '
-                   + locale.toString(end.time(), QLocale::LongFormat)
-                   + "), operation result: succeeded"
-            << QString();
+            << "Gate/North/b" + QString::number(from) + "/e" + QString::number(from + 3600) << ""
+            << "User admin start playback(Gate/North)" + shownTimes(begin, end)
+                   + ", operation result: succeeded"
+            << "start playback(Gate/North)" + shownTimes(begin, end);
+        const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, Qt::UTC).toLocalTime();
+        QTest::newRow("playback record without its times")
+            << 1 << 0 << 0 << 45 << "Yard/b"
+            << ""
+            << "User admin start playback(Yard/b)" + shownTimes(epoch, epoch)
+                   + ", operation result: succeeded"
+            << "start playback(Yard/b)" + shownTimes(epoch, epoch);
     }
     void descriptions()
     {
