@@ -866,6 +866,14 @@ private slots:
         QVERIFY2(server->start(server->port()), server->errors().constData());
         QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
                                   qPrintable(streamLogLines()), 60000);
+        // The window shows the recording from the piece's first picture on:
+        // the section is cut off once the piece holds half a second of them.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            HalvernTest::pictureSpanOf(
+                kept
+                + filesEnding(kept, QStringLiteral(".ts.part")).value(0, QStringLiteral("none")))
+                > 0.5,
+            15000);
         page.EnableCheck()->CheckBox()->click();
         page.SaveButton()->click();
         QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
