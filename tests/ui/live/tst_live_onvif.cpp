@@ -159,8 +159,8 @@ std::list<CRecordBean> centreRecordsAfter(CHN_ID channel, int after)
     return found;
 }
 
-// The library's last log lines of channels and streams, to tell a late
-// piece's cause.
+// The library's last log lines of channels and streams, and of the
+// openings that failed, to tell a late piece's or a late stream's cause.
 QString streamLogLines()
 {
     QFile log(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
@@ -168,7 +168,8 @@ QString streamLogLines()
         return QString();
     QStringList out;
     for (const QString& l : QString::fromUtf8(log.readAll()).split('\n'))
-        if (l.contains("channel") || l.contains("stream") || l.contains("Stream"))
+        if (l.contains("channel") || l.contains("stream") || l.contains("Stream")
+            || l.contains("Cannot open"))
             out << l;
     return out.mid(std::max(0, out.size() - 40)).join('\n');
 }
@@ -280,15 +281,21 @@ private slots:
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
-        // The camera's streams ask for its account, as the camera does.
+        // The camera's streams ask for its account, as the camera does. Its
+        // main stream is joined where it is, as a camera's: a pane's and a
+        // schedule's stream of it, tried again together after it comes
+        // back, would otherwise each rewind the stream the server shares,
+        // and two rewinds at once can stop it for every client for good.
+        RtspServer::Stream main{QStringLiteral("/vs1_main"),
+                                QStringLiteral("h264"),
+                                kMainSize,
+                                25,
+                                QStringLiteral("bars"),
+                                {},
+                                true};
+        main.live = true;
         server = std::make_unique<RtspServer>(
-            QVector<RtspServer::Stream>{{QStringLiteral("/vs1_main"),
-                                         QStringLiteral("h264"),
-                                         kMainSize,
-                                         25,
-                                         QStringLiteral("bars"),
-                                         {},
-                                         true},
+            QVector<RtspServer::Stream>{main,
                                         {QStringLiteral("/vs1_sub"),
                                          QStringLiteral("h264"),
                                          QSize(320, 180),
@@ -859,6 +866,14 @@ private slots:
         QVERIFY2(server->start(server->port()), server->errors().constData());
         QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
                                   qPrintable(streamLogLines()), 60000);
+        // The window shows the recording from the piece's first picture on:
+        // the section is cut off once the piece holds half a second of them.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            HalvernTest::pictureSpanOf(
+                kept
+                + filesEnding(kept, QStringLiteral(".ts.part")).value(0, QStringLiteral("none")))
+                > 0.5,
+            15000);
         page.EnableCheck()->CheckBox()->click();
         page.SaveButton()->click();
         QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
@@ -941,11 +956,10 @@ private slots:
         // by the recording's own writer, which may come a moment later.
         QTRY_COMPARE_WITH_TIMEOUT(written(), 0, 20000);
         QVERIFY2(server->start(server->port()), server->errors().constData());
-        // A stream tries its camera again after waits that double up to 30 s,
-        // and on loaded cores the camera may have been away long enough for
-        // the next try to come that late.
+        // In its first minute away the camera is tried again each second:
+        // the wait is for a loaded machine's opening, as the first play's.
         QTRY_VERIFY2_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0,
-                                  qPrintable(streamLogLines()), 70000);
+                                  qPrintable(streamLogLines()), 30000);
         QTRY_VERIFY2_WITH_TIMEOUT(written() == 1 && marked(), qPrintable(streamLogLines()), 60000);
         QTRY_COMPARE(offered(), QString());
 
