@@ -483,7 +483,21 @@ private slots:
         const QString atNoon = waitPlaysFrom(pane->GetHwnd(), noon, asked);
         QVERIFY2(atNoon.isEmpty(), qPrintable(atNoon));
         form.OnChangeSpeed(speed);
-        QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, speed);
+        // What tells a speed the library never took from one the pane's
+        // status lost to a later play.
+        const auto speeds = [pane] {
+            tagPlaybackSpeed played = PLAYBACK_SPEED_NORMAL;
+            const int rc = CServiceManager::GetInstance()->AvGetPlaySpeed(pane->GetHwnd(), played);
+            int at = -1;
+            CServiceManager::GetInstance()->AvGetPlayTime(pane->GetHwnd(), at);
+            return QStringLiteral("the pane's status %1 (state %2), the library's %3 (code %4), "
+                                  "playing at %5")
+                .arg(QString::number(pane->GetStatusInfo()->nPlaySpeed),
+                     QString::number(pane->GetStatusInfo()->nPlayStatus),
+                     QString::number(int(played)), QString::number(rc),
+                     QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("hh:mm:ss")));
+        };
+        QTRY_VERIFY2(pane->GetStatusInfo()->nPlaySpeed == speed, qPrintable(speeds()));
         const int tag = int(
             QDateTime(QDate::currentDate().addDays(-1), QTime(15, 0)).toSecsSinceEpoch());
         QSignalSpy searches(form.Engine(0), &VideoPlaybackMgr::search_and_playback);
