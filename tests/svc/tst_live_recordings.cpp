@@ -1209,6 +1209,46 @@ private slots:
                         && (quint8(frame[1]) & 0xf0) == 0xf0);
     }
 
+    // A download of a recording whose sound began late (its first frames
+    // seconds after its first picture, as a loaded recorder's may) is made,
+    // with every picture: a reader of the file's first seconds cannot tell
+    // the sound's rate and channels, which a muxer must be told, and that
+    // sound is left out. Regression: the whole download failed ("Invalid
+    // argument") with nothing written.
+    void copyOfSoundBegunLateIsMade_data()
+    {
+        QTest::addColumn<int>("container");
+        QTest::newRow("into MP4") << int(svc::media::Container::Mp4);
+        QTest::newRow("into a transport stream") << int(svc::media::Container::Ts);
+    }
+
+    void copyOfSoundBegunLateIsMade()
+    {
+        using namespace svc::media;
+        QFETCH(int, container);
+        const QString recorded = m_local + QStringLiteral("late-sound.ts");
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("ffmpeg"),
+                     {"-v",           "error",   "-f",
+                      "lavfi",        "-i",      "testsrc=size=320x180:rate=25:duration=10",
+                      "-itsoffset",   "7",       "-f",
+                      "lavfi",        "-i",      "sine=frequency=1000:duration=3:sample_rate=16000",
+                      "-c:v",         "libx264", "-g",
+                      "25",           "-bf",     "0",
+                      "-x264-params", "log=-1",  "-c:a",
+                      "aac",          "-f",      "mpegts",
+                      recorded}),
+                 0);
+        const bool ts = container == int(Container::Ts);
+        const QString out = m_local + (ts ? QStringLiteral("late.ts") : QStringLiteral("late.mp4"));
+        QCOMPARE(copyVideo({{recorded, 0, 30}}, Container(container), out), 0);
+        QCOMPARE(decodeComplaints(out), QString());
+        QCOMPARE(picturesOf(out), 250);
+        const VideoProbe probe = probeVideo(out);
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+    }
+
     // A download of a camera's recordings (MP4 or a transport stream) whose
     // sound was set otherwise between two of them (the centre keeps each as a transport
     // stream, its AAC with its own headers) plays whole: every picture, and

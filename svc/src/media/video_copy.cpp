@@ -138,6 +138,8 @@ public:
         if (!in || !m_packet)
             return SvcErr::IO_FAILED;
         int soundIndex = soundOf(in.get());
+        if (soundIndex >= 0 && !soundTold(in->streams[soundIndex]->codecpar, span.path))
+            soundIndex = -1;
         if (!m_video)
             if (const int rc = start(in.get(), index, soundIndex))
                 return rc;
@@ -196,6 +198,22 @@ private:
             if (in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
                 return int(i);
         return -1;
+    }
+
+    // A sound track whose first frames came seconds after the recording's
+    // first picture (a loaded recorder's) is not described by a reading of
+    // the file's first seconds: a muxer refuses a track without its rate and
+    // channels, and the copy keeps the pictures without it rather than
+    // failing whole.
+    static bool soundTold(const AVCodecParameters* par, const QString& path)
+    {
+        if (par->sample_rate > 0 && par->ch_layout.nb_channels > 0)
+            return true;
+        svcLog(3, "svc/media", __LINE__,
+               QStringLiteral("The sound of %1 is left out of the copy: its rate and channels are "
+                              "not known from the file's first seconds")
+                   .arg(path));
+        return false;
     }
 
     // The output's sound track tells one rate, one channel count and one
