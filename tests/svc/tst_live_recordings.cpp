@@ -1210,43 +1210,70 @@ private slots:
     }
 
     // A download of a recording whose sound began late (its first frames
-    // seconds after its first picture, as a loaded recorder's may) is made,
-    // with every picture: a reader of the file's first seconds cannot tell
-    // the sound's rate and channels, which a muxer must be told, and that
-    // sound is left out. Regression: the whole download failed ("Invalid
-    // argument") with nothing written.
+    // seconds after its first picture, as a loaded recorder's may) is made
+    // with every picture and that sound; sound that begins later than a
+    // reader looks for it (its rate and channels, which a muxer must be
+    // told, unknown) is left out. Regression: the whole download failed
+    // ("Invalid argument") with nothing written.
     void copyOfSoundBegunLateIsMade_data()
     {
         QTest::addColumn<int>("container");
-        QTest::newRow("into MP4") << int(svc::media::Container::Mp4);
-        QTest::newRow("into a transport stream") << int(svc::media::Container::Ts);
+        QTest::addColumn<int>("soundFrom"); // seconds
+        QTest::addColumn<bool>("sound");    // kept
+        const int mp4 = int(svc::media::Container::Mp4);
+        const int ts = int(svc::media::Container::Ts);
+        QTest::newRow("7 s late, into MP4") << mp4 << 7 << true;
+        QTest::newRow("7 s late, into a transport stream") << ts << 7 << true;
+        QTest::newRow("past the probe, into MP4") << mp4 << 27 << false;
+        QTest::newRow("past the probe, into a transport stream") << ts << 27 << false;
     }
 
     void copyOfSoundBegunLateIsMade()
     {
         using namespace svc::media;
         QFETCH(int, container);
+        QFETCH(int, soundFrom);
+        QFETCH(bool, sound);
         const QString recorded = m_local + QStringLiteral("late-sound.ts");
         QCOMPARE(QProcess::execute(
                      QStringLiteral("ffmpeg"),
-                     {"-v",           "error",   "-f",
-                      "lavfi",        "-i",      "testsrc=size=320x180:rate=25:duration=10",
-                      "-itsoffset",   "7",       "-f",
-                      "lavfi",        "-i",      "sine=frequency=1000:duration=3:sample_rate=16000",
-                      "-c:v",         "libx264", "-g",
-                      "25",           "-bf",     "0",
-                      "-x264-params", "log=-1",  "-c:a",
-                      "aac",          "-f",      "mpegts",
+                     {"-y",
+                      "-v",
+                      "error",
+                      "-f",
+                      "lavfi",
+                      "-i",
+                      QStringLiteral("testsrc=size=320x180:rate=25:duration=%1").arg(soundFrom + 3),
+                      "-itsoffset",
+                      QString::number(soundFrom),
+                      "-f",
+                      "lavfi",
+                      "-i",
+                      "sine=frequency=1000:duration=3:sample_rate=16000",
+                      "-c:v",
+                      "libx264",
+                      "-g",
+                      "25",
+                      "-bf",
+                      "0",
+                      "-x264-params",
+                      "log=-1",
+                      "-c:a",
+                      "aac",
+                      "-f",
+                      "mpegts",
                       recorded}),
                  0);
         const bool ts = container == int(Container::Ts);
         const QString out = m_local + (ts ? QStringLiteral("late.ts") : QStringLiteral("late.mp4"));
-        QCOMPARE(copyVideo({{recorded, 0, 30}}, Container(container), out), 0);
+        QCOMPARE(copyVideo({{recorded, 0, 60}}, Container(container), out), 0);
         QCOMPARE(decodeComplaints(out), QString());
-        QCOMPARE(picturesOf(out), 250);
+        QCOMPARE(picturesOf(out), (soundFrom + 3) * 25);
         const VideoProbe probe = probeVideo(out);
         QVERIFY(probe.ok);
-        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+        QCOMPARE(probe.streams.contains(QStringLiteral("audio:aac")), sound);
+        if (sound)
+            QVERIFY2(soundFramesOf(out) > 40, qPrintable(QString::number(soundFramesOf(out))));
     }
 
     // A download of a camera's recordings (MP4 or a transport stream) whose

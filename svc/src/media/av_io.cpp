@@ -37,11 +37,13 @@ void quietLibraries()
 // a playlist (HLS, concat) would make the reader fetch or wait for other
 // files, possibly for ever. Opening and probing stop at a deadline, probing
 // reads a bounded part of the file, and a picture larger than 8K is refused
-// before a decoder allocates it.
+// before a decoder allocates it. Probing ends as soon as every track is
+// known; a recording whose sound began late (a loaded recorder's, seconds
+// after its first picture) is read on for it, up to the bytes' bound.
 constexpr auto kOpenDeadline = std::chrono::seconds(3);
 const char kReadableFormats[] = "mov,mp4,m4a,3gp,3g2,mj2,mpegts";
 const char kProbeBytes[] = "5000000";
-const char kProbeMicroseconds[] = "5000000";
+const char kProbeMicroseconds[] = "20000000";
 
 struct Deadline
 {
