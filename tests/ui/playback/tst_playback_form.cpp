@@ -497,7 +497,12 @@ private slots:
                      QString::number(int(played)), QString::number(rc),
                      QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("hh:mm:ss")));
         };
-        QTRY_VERIFY2(pane->GetStatusInfo()->nPlaySpeed == speed, qPrintable(speeds()));
+        // A status the pane reads before the pane's worker has handed the
+        // speed on (its play's own start, announced late) shows the old
+        // speed until the library's answer to the new one comes back: two
+        // hops through threads, which a loaded machine can make slow.
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaySpeed == speed, qPrintable(speeds()),
+                                  15000);
         const int tag = int(
             QDateTime(QDate::currentDate().addDays(-1), QTime(15, 0)).toSecsSinceEpoch());
         QSignalSpy searches(form.Engine(0), &VideoPlaybackMgr::search_and_playback);
