@@ -146,7 +146,8 @@ int SvcMedia::AvStopManualRec(N_HWND hWnd)
             return SvcErr::NOT_SUPPORTED;
         return SvcErr::NOT_FOUND;
     }
-    if (!endKeptRecording(hWnd))
+    // Its last piece takes what the stream received before the stop.
+    if (!stopKeptRecording(hWnd))
         keepSpan(chnId, begin, deviceNow(chnId));
     // The schedule records on: the pane shows its mark again.
     if (scheduleRecords(chnId))

@@ -144,7 +144,11 @@ struct LocalRecordings : FamilyState
     }
 
     // Stops the thread, which finishes the file; report: tell the pane.
-    void finish(N_HWND hWnd, const std::shared_ptr<Recording>& r, bool report)
+    // whole: a real camera's file takes first what its stream received
+    // before now and has not handed on yet (the pool is behind it), and is
+    // finished and told of on the stream's job once it has; the pane shows
+    // at once that it no longer records.
+    void finish(N_HWND hWnd, const std::shared_ptr<Recording>& r, bool report, bool whole = false)
     {
         {
             std::lock_guard<std::mutex> lock(r->mutex);
@@ -153,28 +157,49 @@ struct LocalRecordings : FamilyState
         r->cv.notify_all();
         if (r->thread.joinable())
             r->thread.join();
-        bool written = true;
-        if (r->live) {
+        if (r->live && whole) {
+            if (report)
+                unmark(hWnd);
+            LocalRecordings* self = this;
+            leaveLiveStream(hWnd, r->live,
+                            [self, hWnd, r, report] { self->finished(hWnd, *r, report, false); });
+            return;
+        }
+        if (r->live)
             removeLiveSink(hWnd, r->live);
-            r->live->close();
-            r->path = r->live->lastPath();
-            written = !r->path.isEmpty();
+        finished(hWnd, *r, report, report);
+    }
+
+    void unmark(N_HWND hWnd)
+    {
+        PlayRegistry& reg = core.family<PlayRegistry>();
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
+            c->localRecord = false;
+    }
+
+    // The recording has all it takes: its file is finished and the pane
+    // told (and its mark taken away, where it still shows).
+    void finished(N_HWND hWnd, Recording& r, bool report, bool marked)
+    {
+        bool written = true;
+        if (r.live) {
+            r.live->close();
+            r.path = r.live->lastPath();
+            written = !r.path.isEmpty();
             // The name reserved at the start, when no key frame came to use it.
-            if (QFile::exists(r->scratch)) {
-                QFile::remove(r->scratch);
-                endUnfinished(r->scratch);
+            if (QFile::exists(r.scratch)) {
+                QFile::remove(r.scratch);
+                endUnfinished(r.scratch);
             }
         }
         if (!report)
             return;
+        if (marked)
+            unmark(hWnd);
         PlayRegistry& reg = core.family<PlayRegistry>();
-        {
-            std::lock_guard<std::mutex> lock(reg.mutex());
-            if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
-                c->localRecord = false;
-        }
         if (written)
-            reg.postPath(hWnd, CEventBean(SvcEvent::LOCAL_RECORD_DONE), r->path);
+            reg.postPath(hWnd, CEventBean(SvcEvent::LOCAL_RECORD_DONE), r.path);
         else // no picture came while it ran: nothing to keep
             reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
     }
@@ -294,9 +319,8 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
     }
 }
 
-} // namespace
-
-void svc::media::endLocalRecording(N_HWND hWnd)
+// whole: the user's stop, the file taking what came before it (finish()).
+void endLocalRecordingOf(N_HWND hWnd, bool whole)
 {
     Core* c = existingCore();
     if (!c)
@@ -311,7 +335,14 @@ void svc::media::endLocalRecording(N_HWND hWnd)
         r = it->second;
         recs.running.erase(it);
     }
-    recs.finish(hWnd, r, true);
+    recs.finish(hWnd, r, true, whole);
+}
+
+} // namespace
+
+void svc::media::endLocalRecording(N_HWND hWnd)
+{
+    endLocalRecordingOf(hWnd, false);
 }
 
 namespace {
@@ -542,7 +573,7 @@ int SvcMedia::AvStopRecord(N_HWND hWnd)
     }
     PlayCtrl ctrl;
     PlayRegistry::instance().snapshot(hWnd, ctrl);
-    endLocalRecording(hWnd);
+    endLocalRecordingOf(hWnd, true);
     if (recording)
         logVideoOperation(OPLOG_STOP_LOCAL_RECORD, ctrl.chnName, SvcErr::OK);
     return SvcErr::OK;

@@ -481,12 +481,13 @@ bool recordWithin(const std::shared_ptr<Recording>& r, int guardMs)
 // Takes a live stream's packets beside its recordings, and holds up the
 // stream's job at its first until the stream has dropped pictures from its
 // decoding, as a pool too busy for the stream would: the packets meanwhile
-// wait in the stream's queue.
+// wait in the stream's queue. holds: on after that, until letGo().
 class StallingSink : public svc::media::LivePacketSink
 {
 public:
-    explicit StallingSink(N_HWND h)
+    explicit StallingSink(N_HWND h, bool holds = false)
         : m_h(h)
+        , m_holds(holds)
     {
         svc::media::LiveStatistics now;
         svc::media::liveStatistics(h, now);
@@ -502,7 +503,8 @@ public:
         if (!m_stalled.exchange(true)) {
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             svc::media::LiveStatistics now;
-            while (svc::media::liveStatistics(m_h, now) && now.dropped == m_droppedBefore
+            while (svc::media::liveStatistics(m_h, now)
+                   && (now.dropped == m_droppedBefore || (m_holds && !m_letGo))
                    && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             m_behind = now.dropped > m_droppedBefore;
@@ -516,9 +518,13 @@ public:
     bool released() const { return m_released; }
     bool behind() const { return m_behind; }
     int packetsAfter() const { return m_packetsAfter; }
+    qint64 droppedBefore() const { return m_droppedBefore; }
+    void letGo() { m_letGo = true; }
 
 private:
     N_HWND m_h;
+    const bool m_holds;
+    std::atomic<bool> m_letGo{false};
     qint64 m_droppedBefore = 0;
     std::atomic<bool> m_stalled{false};
     std::atomic<bool> m_released{false};
@@ -1607,6 +1613,185 @@ private slots:
         QVERIFY(probe.ok);
         QCOMPARE(probe.streams.contains(QStringLiteral("audio:aac")), sound);
         QCOMPARE(decodeComplaints(path), QString());
+    }
+
+    // A recording stopped while its stream is behind (the pool held up)
+    // keeps what had come from the camera before the stop: the pictures and
+    // sound still waiting in the stream's queue are written before the file
+    // is finished, and none that came after. The stop does not wait for the
+    // pool. Regression: what waited was lost to the file, which ended two
+    // seconds and more before the moment it was stopped.
+    void stoppedRecordingKeepsWhatCameBeforeItsStop_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 a pane's own, 1 a pane's on the centre, 2 a schedule's
+        QTest::newRow("pane's local recording, MP4") << 0;
+        QTest::newRow("pane's centre recording") << 1;
+        QTest::newRow("centre stream of a schedule") << 2;
+    }
+
+    void stoppedRecordingKeepsWhatCameBeforeItsStop()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir served;
+        const QString sent = served.filePath(QStringLiteral("sent.es"));
+        RtspServer::Stream stream{QStringLiteral("/live"),
+                                  QStringLiteral("h264"),
+                                  QSize(320, 180),
+                                  25,
+                                  QStringLiteral("bars"),
+                                  sent,
+                                  true};
+        stream.soundCodec = QStringLiteral("aac");
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        setLocalFormat(0);
+        const QString centre = HalvernTest::dataDir()
+                               + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
+        const QStringList centreBefore = filesIn(centre, QStringLiteral(".ts"));
+        const QString folder = kind == 0 ? m_local : centre;
+        const QString suffix = kind == 0 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+        const auto sentPictures = [&sent] {
+            QFile file(sent);
+            return file.open(QIODevice::ReadOnly) ? codedPictures(file.readAll(), false)
+                                                  : QList<QByteArray>();
+        };
+
+        std::unique_ptr<LivePane> shown;
+        char byte = 0;
+        N_HWND h = reinterpret_cast<N_HWND>(&byte);
+        if (kind < 2) {
+            shown = std::make_unique<LivePane>(QSize(160, 90));
+            h = shown->h;
+            QCOMPARE(manager()->AvPlayLive(m_camera, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        } else {
+            svc::media::startHeadlessStream(h, m_camera, 0);
+        }
+        const auto statistics = [h] {
+            svc::media::LiveStatistics now;
+            svc::media::liveStatistics(h, now);
+            return now;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(statistics().up && statistics().frameRate > 0, 15000);
+        QVERIFY(kind == 0   ? manager()->AvStartRecord(h) == 0
+                : kind == 1 ? manager()->AvStartManualRec(h) == 0
+                            : svc::media::startKeptRecording(h, m_camera));
+        QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder, suffix + QStringLiteral(".part")).size() == 1,
+                                 15000);
+
+        const auto stall = std::make_shared<StallingSink>(h, true);
+        QVERIFY(svc::media::addLiveSink(h, stall, false));
+        // Two seconds of pictures dropped from the decoding, a second more
+        // queued behind them.
+        QTRY_VERIFY_WITH_TIMEOUT(statistics().dropped > stall->droppedBefore(), 40000);
+        const int behind = sentPictures().size();
+        QTRY_VERIFY_WITH_TIMEOUT(sentPictures().size() >= behind + 25, 15000);
+        const int sentBefore = sentPictures().size();
+        // Held by the piece's end, which may come after a failed check.
+        const auto ended = std::make_shared<std::atomic<bool>>(false);
+        if (kind == 0) {
+            QCOMPARE(manager()->AvStopRecord(h), 0);
+            QCOMPARE(liveStatus(h).nLocalRecord, 0);
+            *ended = true;
+        } else if (kind == 1) {
+            QCOMPARE(manager()->AvStopManualRec(h), 0);
+            *ended = true;
+        } else {
+            // As the schedule ends its section: the stream is stopped once
+            // the piece is finished.
+            QVERIFY(svc::media::stopKeptRecording(h, [ended] { *ended = true; }));
+        }
+        const int sentAfter = sentPictures().size();
+        const bool waited = stall->released();
+        stall->letGo();
+        if (kind == 0)
+            QTRY_COMPARE_WITH_TIMEOUT(shown->events.count(69, -1), 1, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(*ended && filesIn(folder, QStringLiteral(".part")).isEmpty(),
+                                 15000);
+        svc::media::removeLiveSink(h, stall);
+        if (kind == 2)
+            svc::media::stopLiveStream(h);
+        QStringList files = filesIn(folder, suffix);
+        for (const QString& f : centreBefore)
+            files.removeAll(f);
+        QCOMPARE(files.size(), 1);
+        const QString path = folder + files.first();
+        server.stop();
+
+        const QList<QByteArray> sentAll = sentPictures();
+        const QList<QByteArray> recorded = codedPictures(annexBOf(path, false), false);
+        QCOMPARE(runWithin(recorded, sentAll), recorded.size());
+        // Up to the last picture sent before the stop, but for those on
+        // their way (half a second on a loaded machine).
+        const int upTo = sentAll.indexOf(recorded.first()) + recorded.size();
+        QVERIFY2(upTo >= sentBefore - 13 && upTo <= sentAfter + 3,
+                 qPrintable(QStringLiteral("%1 pictures kept, %2 sent before the stop, %3 after")
+                                .arg(upTo)
+                                .arg(sentBefore)
+                                .arg(sentAfter)));
+        // Its sound as far as its pictures: AAC at 16 kHz, 1024 a packet.
+        const double pictureSeconds = recorded.size() / 25.0;
+        const double soundSeconds = soundPacketsOf(path) * 1024 / 16000.0;
+        QVERIFY2(soundSeconds >= pictureSeconds - 1.0,
+                 qPrintable(QStringLiteral("%1 s of sound, %2 s of pictures")
+                                .arg(soundSeconds)
+                                .arg(pictureSeconds)));
+        QCOMPARE(decodeComplaints(path), QString());
+        QVERIFY2(!waited, "the stop waited for the pool");
+    }
+
+    // A pane closed while its stopped recording still waits for the stream
+    // to hand it what came before the stop: the file is finished with the
+    // pane's stream, whole and listed, with what it had been handed.
+    void recordingStoppedBehindEndsWithItsPane()
+    {
+        QTemporaryDir served;
+        const QString sent = served.filePath(QStringLiteral("sent.es"));
+        RtspServer server({{QStringLiteral("/live"), QStringLiteral("h264"), QSize(320, 180), 25,
+                            QStringLiteral("bars"), sent}});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        setLocalFormat(0);
+        LivePane pane(QSize(160, 90));
+        QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(liveStatus(pane.h).nPlaying != 0, 15000);
+        QCOMPARE(manager()->AvStartRecord(pane.h), 0);
+        // A second of pictures written out at its next key frame.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            filesIn(m_local, QStringLiteral(".mp4.part")).size() == 1
+                && QFileInfo(m_local + filesIn(m_local, QStringLiteral(".mp4.part")).first()).size()
+                       > 0,
+            15000);
+        const auto stall = std::make_shared<StallingSink>(pane.h, true);
+        QVERIFY(svc::media::addLiveSink(pane.h, stall, false));
+        const auto dropped = [&pane] {
+            svc::media::LiveStatistics now;
+            svc::media::liveStatistics(pane.h, now);
+            return now.dropped;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dropped() > stall->droppedBefore(), 40000);
+        QCOMPARE(manager()->AvStopRecord(pane.h), 0);
+        QCOMPARE(pane.events.count(69, -1), 0); // it waits for what was queued
+        stall->letGo();
+        QCOMPARE(manager()->AvStopPlay(pane.h), 0);
+        QTRY_COMPARE(pane.events.count(69, -1), 1);
+        QVERIFY(filesIn(m_local, QStringLiteral(".part")).isEmpty());
+        const QStringList files = filesIn(m_local, QStringLiteral(".mp4"));
+        QCOMPARE(files.size(), 1);
+        const QString path = m_local + files.first();
+        server.stop();
+        QFile sentFile(sent);
+        QVERIFY(sentFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> recorded = codedPictures(annexBOf(path, false), false);
+        QVERIFY(!recorded.isEmpty());
+        QCOMPARE(runWithin(recorded, codedPictures(sentFile.readAll(), false)), recorded.size());
+        QCOMPARE(decodeComplaints(path), QString());
+        const std::vector<svc::media::KeptPiece> listed = svc::media::localPieces(
+            m_camera, 0, std::numeric_limits<int>::max());
+        QVERIFY(std::any_of(listed.begin(), listed.end(),
+                            [&path](const svc::media::KeptPiece& p) { return p.path == path; }));
     }
 
     // The camera drops while the pane records: the file is finished where

@@ -93,15 +93,20 @@ void keptUnlist(long long row)
 struct KeptEars
 {
     std::mutex mutex;
-    bool writing = false; // a piece is being written
+    // The pieces being written: two a moment at a handover, while the last
+    // one takes what its stream had received before it was stopped.
+    int writing = 0;
     std::map<N_HWND, std::function<void(bool)>> ears;
 
     void heard(bool on)
     {
         std::lock_guard<std::mutex> lock(mutex);
-        writing = on;
+        const bool was = writing > 0;
+        writing = std::max(0, writing + (on ? 1 : -1));
+        if ((writing > 0) == was)
+            return;
         for (auto& e : ears)
-            e.second(on);
+            e.second(writing > 0);
     }
 };
 
@@ -305,13 +310,16 @@ bool startKeptRecording(N_HWND hWnd, CHN_ID chnId, std::function<void(bool)> wri
         KeptEars& ears = *it->second.ears;
         std::lock_guard<std::mutex> earsLock(ears.mutex);
         ears.ears[hWnd] = writing;
-        if (ears.writing)
+        if (ears.writing > 0)
             writing(true); // joins a piece being written
     }
     return true;
 }
 
-bool endKeptRecording(N_HWND hWnd)
+namespace {
+
+// whole, ended: as stopKeptRecording()'s.
+bool endKept(N_HWND hWnd, bool whole, std::function<void()> ended)
 {
     Core* c = existingCore();
     if (!c)
@@ -324,8 +332,11 @@ bool endKeptRecording(N_HWND hWnd)
     const CHN_ID chnId = held->second;
     all.holders.erase(held);
     auto it = all.channels.find(chnId);
-    if (it == all.channels.end())
+    if (it == all.channels.end()) {
+        if (ended)
+            ended();
         return true;
+    }
     KeptChannel& kept = it->second;
     kept.holders.erase(std::remove(kept.holders.begin(), kept.holders.end(), hWnd),
                        kept.holders.end());
@@ -334,18 +345,30 @@ bool endKeptRecording(N_HWND hWnd)
         std::lock_guard<std::mutex> earsLock(ears.mutex);
         auto ear = ears.ears.find(hWnd);
         if (ear != ears.ears.end()) {
-            if (ears.writing)
+            if (ears.writing > 0)
                 ear->second(false); // no longer its piece
             ears.ears.erase(ear);
         }
     }
-    if (kept.source != hWnd)
+    if (kept.source != hWnd) {
+        if (ended)
+            ended();
         return true; // the others' piece goes on
-    removeLiveSink(hWnd, kept.recording);
-    kept.recording->close();
-    // Handed over to the next holder's stream: its piece starts at that
-    // stream's next key frame, after the one just finished rather than
-    // over its end.
+    }
+    if (whole) {
+        const std::shared_ptr<LiveRecording> last = kept.recording;
+        leaveLiveStream(hWnd, last, [last, ended] {
+            last->close();
+            if (ended)
+                ended();
+        });
+    } else {
+        removeLiveSink(hWnd, kept.recording);
+        kept.recording->close();
+    }
+    // Handed over to the next holder's stream: its piece starts at the next
+    // key frame that stream receives, after the one just finished rather
+    // than over its end.
     while (!kept.holders.empty()) {
         const N_HWND next = kept.holders.front();
         kept.recording = keptRecordingOf(chnId, kept.ears);
@@ -358,6 +381,18 @@ bool endKeptRecording(N_HWND hWnd)
     }
     all.channels.erase(it);
     return true;
+}
+
+} // namespace
+
+bool endKeptRecording(N_HWND hWnd)
+{
+    return endKept(hWnd, false, nullptr);
+}
+
+bool stopKeptRecording(N_HWND hWnd, std::function<void()> ended)
+{
+    return endKept(hWnd, true, std::move(ended));
 }
 
 void settleKeptPieces(const QStringList& kept)

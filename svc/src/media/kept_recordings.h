@@ -41,6 +41,12 @@ bool startKeptRecording(N_HWND hWnd, CHN_ID chnId,
                         std::function<void(bool)> writing = std::function<void(bool)>());
 // Ends it, its piece finished; false when none ran for the handle.
 bool endKeptRecording(N_HWND hWnd);
+// Ends it as endKeptRecording() does, its piece taking first what the
+// handle's stream received before now and has not handed on yet (the pool
+// is behind the stream); ended is called once the piece is finished: at
+// once, or on the stream's job (it may only note it). A handover to another
+// holder's stream starts with what that one receives from now on.
+bool stopKeptRecording(N_HWND hWnd, std::function<void()> ended = std::function<void()>());
 // At the start, for the files a kill left that were kept (final names):
 // each of the centre's pieces among them is listed to its last second,
 // which the growth reports before the kill may not have reached.

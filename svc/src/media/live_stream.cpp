@@ -87,15 +87,21 @@ constexpr int kLiveItemsPerJob = 16;
 // holds up other openings at most, never another stream's pictures.
 constexpr int kLiveOpeners = 3;
 
-// One arrival of a stream's source, in the order it came.
+// One arrival of a stream's source, in the order it came, or a recording
+// that joins (JOIN) or leaves (LEAVE) the stream at that point of its
+// arrivals: one started or stopped while the pool is behind the stream takes
+// what came from the camera after its start, or before its stop, once the
+// stream's job gets there.
 struct LiveItem
 {
-    enum Kind { OPENED, PACKET, ENDED };
+    enum Kind { OPENED, PACKET, ENDED, JOIN, LEAVE };
     Kind kind = PACKET;
-    AVPacket* packet = nullptr; // PACKET: the stream's own reference
-    int code = 0;               // ENDED
-    bool picture = false;       // PACKET: of the video
-    bool undecoded = false;     // PACKET: dropped from the decoding
+    AVPacket* packet = nullptr;           // PACKET: the stream's own reference
+    int code = 0;                         // ENDED
+    bool picture = false;                 // PACKET: of the video
+    bool undecoded = false;               // PACKET: dropped from the decoding
+    std::shared_ptr<LivePacketSink> sink; // JOIN, LEAVE
+    std::function<void()> left;           // LEAVE: called once it has left
 };
 
 class Reopenings;
@@ -118,6 +124,12 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     // Under mutex: the pool is behind the stream; keyArrives: the packet
     // arriving is a key picture.
     void dropBehindLocked(bool keyArrives);
+    // Under mutex: whether what is dropped from the decoding waits for a
+    // recording, one about to join it among them.
+    bool recordedLocked() const { return sinks.taken() || joining > 0; }
+    // Under mutex: whether a recording that joins or leaves now waits for
+    // the stream's job to reach the arrivals so far.
+    bool behindLocked() const { return !stopping && (handling || !queue.empty()); }
 
     N_HWND hWnd = nullptr;
     CHN_ID chnId = -1;
@@ -161,6 +173,7 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     qint64 queuedBytes = 0;
     size_t queuedPictures = 0;
     qint64 undecodedBytes = 0;
+    int joining = 0; // JOIN items queued
     bool dropping = false;
     qint64 dropped = 0;
     std::shared_ptr<AVFormatContext> arrivedTracks;
@@ -169,6 +182,7 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     // One job of the stream at a time, an opening or the handling of what
     // arrived: the fields below are that job's.
     bool working = false;
+    bool handling = false;      // the job is one of handling what arrived
     bool openingWanted = false; // its wait to be opened again is over
     bool openingQueued = false; // an opening waits for an opener's thread
 
@@ -197,6 +211,25 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
 
     LiveSinks sinks;
 };
+
+// Arrivals let go without being handled (the stream dropped or was stopped):
+// their packets freed, and the recordings that were to join or leave there
+// do so now. Off the stream's lock.
+void letGoOf(LiveStream& s, std::deque<LiveItem>& items)
+{
+    for (LiveItem& item : items) {
+        if (item.packet)
+            ffmpeg().av_packet_free(&item.packet);
+        if (item.kind == LiveItem::JOIN) {
+            s.sinks.add(item.sink, false);
+        } else if (item.kind == LiveItem::LEAVE) {
+            s.sinks.remove(item.sink);
+            if (item.left)
+                item.left();
+        }
+    }
+    items.clear();
+}
 
 void dropOlderThanTwoSeconds(LiveStream& s, LiveClock::time_point now)
 {
@@ -414,16 +447,17 @@ void LiveStreams::end(const std::shared_ptr<LiveStream>& s)
     }
     if (source)
         source->close();
-    // No job of the stream runs now, and none starts.
+    // No job of the stream runs now, and none starts: a recording stopped
+    // while it was behind ends here, with what it had been handed.
+    std::deque<LiveItem> left;
     {
         std::lock_guard<std::mutex> lock(s->mutex);
-        for (LiveItem& item : s->queue)
-            if (item.packet)
-                ffmpeg().av_packet_free(&item.packet);
-        s->queue.clear();
+        left.swap(s->queue);
+        s->joining = 0;
         s->decoding = false;
         s->pictureWanted = false;
     }
+    letGoOf(*s, left);
     s->cv.notify_all();
     if (s->output)
         s->output->finish();
@@ -683,9 +717,7 @@ bool decodingWanted(LiveStream& s, const PaneOutput* output)
 
 LiveStream::~LiveStream()
 {
-    for (LiveItem& item : queue)
-        if (item.packet)
-            ffmpeg().av_packet_free(&item.packet);
+    letGoOf(*this, queue);
 }
 
 void LiveStream::kickLocked()
@@ -700,6 +732,7 @@ void LiveStream::kickLocked()
         openers->start([self] { beginOpening(self); });
     } else if (!queue.empty()) {
         working = true;
+        handling = true;
         decoders->start([self] { handleArrivals(self); });
     }
 }
@@ -713,7 +746,7 @@ void LiveStream::opened(const AVFormatContext* arrived)
         return;
     arrivedTracks = std::move(copy); // null: the stream cannot be played
     arrivedVideo = video;
-    queue.push_back(LiveItem{LiveItem::OPENED, nullptr, 0});
+    queue.push_back(LiveItem{LiveItem::OPENED, nullptr, 0, false, false, {}, {}});
     kickLocked();
 }
 
@@ -739,16 +772,16 @@ void LiveStream::packet(const AVPacket* arrived)
     }
     if (dropping) {
         ++dropped;
-        if (!sinks.taken() || undecodedBytes + ref->size > kLiveUndecodedBytesMost) {
+        if (!recordedLocked() || undecodedBytes + ref->size > kLiveUndecodedBytesMost) {
             ffmpeg().av_packet_free(&ref);
             return;
         }
         undecodedBytes += ref->size;
-        queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video, true});
+        queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video, true, {}, {}});
     } else {
         queuedBytes += ref->size;
         queuedPictures += video ? 1 : 0;
-        queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video});
+        queue.push_back(LiveItem{LiveItem::PACKET, ref, 0, video, false, {}, {}});
     }
     kickLocked();
 }
@@ -770,7 +803,7 @@ void LiveStream::dropBehindLocked(bool keyArrives)
     }
     if (from == firstPacket)
         from = queue.size();
-    const bool recorded = sinks.taken();
+    const bool recorded = recordedLocked();
     std::deque<LiveItem> kept;
     for (size_t i = 0; i < queue.size(); ++i) {
         LiveItem& item = queue[i];
@@ -798,7 +831,7 @@ void LiveStream::ended(int code)
     std::lock_guard<std::mutex> lock(mutex);
     if (stopping)
         return;
-    queue.push_back(LiveItem{LiveItem::ENDED, nullptr, code});
+    queue.push_back(LiveItem{LiveItem::ENDED, nullptr, code, false, false, {}, {}});
     kickLocked();
 }
 
@@ -807,6 +840,7 @@ void jobDone(LiveStream& s)
 {
     std::lock_guard<std::mutex> lock(s.mutex);
     s.working = false;
+    s.handling = false;
     s.cv.notify_all();
     s.kickLocked();
 }
@@ -969,13 +1003,14 @@ void endPlay(const std::shared_ptr<LiveStream>& self, int code)
     }
     if (source)
         source->close();
+    std::deque<LiveItem> left;
     {
-        // What its source left queued goes with it.
+        // What its source left queued goes with it; a recording stopped
+        // meanwhile ends with what it was handed, before the drop's end of
+        // the others' pieces.
         std::lock_guard<std::mutex> lock(s.mutex);
-        for (LiveItem& item : s.queue)
-            if (item.packet)
-                ffmpeg().av_packet_free(&item.packet);
-        s.queue.clear();
+        left.swap(s.queue);
+        s.joining = 0;
         s.queuedBytes = 0;
         s.queuedPictures = 0;
         s.undecodedBytes = 0;
@@ -985,6 +1020,7 @@ void endPlay(const std::shared_ptr<LiveStream>& self, int code)
         s.arrivedTracks = nullptr;
         s.arrivedVideo = -1;
     }
+    letGoOf(s, left);
     s.cv.notify_all();
     if (s.output)
         s.output->finish();
@@ -1104,9 +1140,11 @@ void handleArrivals(const std::shared_ptr<LiveStream>& self)
                 s.decoders->start([self] { handleArrivals(self); });
                 return;
             }
-            item = s.queue.front();
+            item = std::move(s.queue.front());
             s.queue.pop_front();
-            if (item.packet && item.undecoded) {
+            if (item.kind == LiveItem::JOIN) {
+                --s.joining;
+            } else if (item.packet && item.undecoded) {
                 s.undecodedBytes -= item.packet->size;
             } else if (item.packet) {
                 s.queuedBytes -= item.packet->size;
@@ -1118,6 +1156,12 @@ void handleArrivals(const std::shared_ptr<LiveStream>& self)
                 endPlay(self, kStreamResumeCode);
         } else if (item.kind == LiveItem::ENDED) {
             endPlay(self, item.code);
+        } else if (item.kind == LiveItem::JOIN) {
+            s.sinks.add(item.sink, false);
+        } else if (item.kind == LiveItem::LEAVE) {
+            s.sinks.remove(item.sink);
+            if (item.left)
+                item.left();
         } else if (s.open && item.packet->stream_index == s.videoIndex) {
             if (item.undecoded)
                 s.reader->skip(item.packet);
@@ -1373,6 +1417,18 @@ bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink, bool 
     const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
     if (!s || !sink)
         return false;
+    if (!replay) {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->behindLocked()) {
+            LiveItem item;
+            item.kind = LiveItem::JOIN;
+            item.sink = sink;
+            s->queue.push_back(std::move(item));
+            ++s->joining;
+            s->kickLocked();
+            return true;
+        }
+    }
     s->sinks.add(sink, replay);
     return true;
 }
@@ -1383,7 +1439,42 @@ void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink)
     const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
     if (!s)
         return;
+    {
+        // Nor does one that was still to join.
+        std::lock_guard<std::mutex> lock(s->mutex);
+        for (auto it = s->queue.begin(); it != s->queue.end();) {
+            if (it->kind == LiveItem::JOIN && it->sink == sink) {
+                --s->joining;
+                it = s->queue.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     s->sinks.remove(sink);
+}
+
+void leaveLiveStream(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink,
+                     std::function<void()> left)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (s && sink) {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->behindLocked()) {
+            LiveItem item;
+            item.kind = LiveItem::LEAVE;
+            item.sink = sink;
+            item.left = std::move(left);
+            s->queue.push_back(std::move(item));
+            s->kickLocked();
+            return;
+        }
+    }
+    if (s)
+        s->sinks.remove(sink);
+    if (left)
+        left();
 }
 
 } // namespace media

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace svc {
@@ -85,10 +86,17 @@ QImage liveSnapshot(N_HWND hWnd);
 QSize livePaneSize(N_HWND hWnd);
 // Recordings of the handle's stream; false when no live stream runs.
 // replay: handed first what the stream holds since its last key frame;
-// without, from its next packet on.
+// without, from the next packet to come from the camera on (which, while
+// the pool is behind the stream, is handed once the ones before it were).
 bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink, bool replay = true);
 // After it returns the sink is handed nothing more.
 void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
+// The sink is handed what came from the camera up to now, then nothing more,
+// and left is called: at once when nothing of it waits, else on the
+// stream's job once it has handed that on, or when the stream drops or is
+// stopped first (the sink handed no more of it). Never waits for the pool.
+void leaveLiveStream(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink,
+                     std::function<void()> left);
 
 // The handle's sound goes to target from the stream's next audio packet on,
 // across its reopenings and changes of stream, until the handle's stream is

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -124,6 +125,17 @@ public:
         }
         for (auto& r : all)
             end(r.first, r.second.key.get());
+        // The library stops: a stream still handing its last piece what it
+        // had received ends with what it handed.
+        std::map<N_HWND, std::unique_ptr<char>> finishing;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            finishing.swap(m_finishing);
+        }
+        for (auto& f : finishing)
+            stopLiveStream(f.first);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished.clear();
     }
 
     void changed()
@@ -180,16 +192,60 @@ private:
             svcLog(2, "svc/media", __LINE__,
                    QStringLiteral("Scheduled recording of channel [%1] started").arg(chnId));
     }
-    static void endRecord(CHN_ID chnId, N_HWND key)
+    // The section is over: its last piece takes what the stream received
+    // before its end (the pool may be behind the stream); ended, once it has.
+    static void endRecord(CHN_ID chnId, N_HWND key,
+                          std::function<void()> ended = std::function<void()>())
+    {
+        const bool ran = stopKeptRecording(key, ended);
+        if (ran)
+            svcLog(2, "svc/media", __LINE__,
+                   QStringLiteral("Scheduled recording of channel [%1] ended").arg(chnId));
+        else if (ended)
+            ended();
+    }
+    // The library stops: the stream and its recording end at once.
+    static void end(CHN_ID chnId, N_HWND key)
     {
         if (endKeptRecording(key))
             svcLog(2, "svc/media", __LINE__,
                    QStringLiteral("Scheduled recording of channel [%1] ended").arg(chnId));
-    }
-    static void end(CHN_ID chnId, N_HWND key)
-    {
-        endRecord(chnId, key);
         stopLiveStream(key);
+    }
+    // The stream is no longer wanted: stopped once its last piece is
+    // finished, its key kept until then.
+    void endThenStop(CHN_ID chnId, std::unique_ptr<char> key)
+    {
+        const N_HWND h = key.get();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finishing[h] = std::move(key);
+        }
+        endRecord(chnId, h, [this, h] {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_finished.push_back(h);
+                m_changed = true;
+            }
+            m_cv.notify_all();
+        });
+    }
+    void stopFinished()
+    {
+        std::vector<std::unique_ptr<char>> keys;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (N_HWND h : m_finished) {
+                auto it = m_finishing.find(h);
+                if (it == m_finishing.end())
+                    continue;
+                keys.push_back(std::move(it->second));
+                m_finishing.erase(it);
+            }
+            m_finished.clear();
+        }
+        for (const auto& k : keys)
+            stopLiveStream(k.get());
     }
 
     void run()
@@ -274,7 +330,8 @@ private:
             }
         }
         for (auto& e : ended)
-            end(e.first, e.second.get());
+            endThenStop(e.first, std::move(e.second));
+        stopFinished();
         for (auto& o : opened)
             startHeadlessStream(o.second, o.first, 0);
         for (auto& u : unrecorded)
@@ -289,6 +346,11 @@ private:
     bool m_changed = false;
     std::map<CHN_ID, Running> m_running;
     std::set<CHN_ID> m_marked; // channels whose panes' marks are due a refresh
+    // The streams whose recording ended and whose last piece is still being
+    // handed what they had received, by their keys; those of them whose
+    // piece is finished, due to be stopped.
+    std::map<N_HWND, std::unique_ptr<char>> m_finishing;
+    std::vector<N_HWND> m_finished;
     std::thread m_thread;
 };
 
