@@ -2015,6 +2015,97 @@ private slots:
                                 .arg(stoppedAt)));
     }
 
+    // A piece is named by its first picture's moment, which the pictures'
+    // times and when they came tell, whatever a camera asked to play sends
+    // at once: what it held back, even a picture from seconds before the
+    // rest (a server that kept the one its encoder made before anyone
+    // played, and sent nothing of the time between); a gap in a stream
+    // that came as it was taken names nothing again. Its last picture is
+    // then placed no later than it came. Regression: a step of the times of
+    // more than a second was taken for a jump of the camera's clock, the
+    // piece kept the moment its first picture came, and the pictures after
+    // the step were placed seconds after they came, over the next piece.
+    void pieceIsNamedWhereItsFirstPictureWasTaken_data()
+    {
+        // Of the camera's pictures of six seconds, those taken in
+        // (gapFrom, gapTo) s are not sent; those taken before playAt s come
+        // at once when it plays.
+        QTest::addColumn<double>("gapFrom");
+        QTest::addColumn<double>("gapTo");
+        QTest::addColumn<double>("playAt");
+        QTest::newRow("a second held back") << 0.0 << 0.0 << 1.0;
+        QTest::newRow("a picture held back three seconds before the rest") << 0.0 << 3.0 << 4.0;
+        QTest::newRow("a gap of two seconds in a stream that came as taken") << 1.0 << 3.0 << 0.0;
+    }
+
+    void pieceIsNamedWhereItsFirstPictureWasTaken()
+    {
+        using namespace svc::media;
+        QFETCH(double, gapFrom);
+        QFETCH(double, gapTo);
+        QFETCH(double, playAt);
+        const QString source = m_local + QStringLiteral("camera.mkv");
+        QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                   QStringLiteral("-v error -y -f lavfi -i "
+                                                  "testsrc=size=320x180:rate=25 -t 6 -c:v "
+                                                  "libx264 -g 25 -bf 0 -x264-params log=-1")
+                                           .split(QLatin1Char(' '))
+                                       << source),
+                 0);
+        const AVStream* video = nullptr;
+        const FormatInput in = openMade(source, 1, &video);
+        QVERIFY(in);
+
+        // The first picture taken then; each comes 5 ms after it was taken,
+        // or after the play.
+        const qint64 firstTaken = 1800000000000LL;
+        const qint64 way = 5;
+        qint64 now = 0;
+        LiveRecording::Setup setup;
+        setup.container = Container::Ts;
+        setup.nowMs = [&now] { return now; };
+        setup.reserve = [this](qint64) { return m_local + QStringLiteral("reserved.ts"); };
+        setup.rebegin = [this](const LiveRecording::Piece&, qint64 beginMs) {
+            return m_local + QString::number(beginMs) + QStringLiteral(".ts");
+        };
+        LiveRecording::Piece kept;
+        int whole = -1;
+        setup.finished = [&](const LiveRecording::Piece& p, bool w) {
+            kept = p;
+            whole = w ? 1 : 0;
+        };
+        qint64 lastCame = 0;
+        {
+            LiveRecording recording(setup);
+            AVPacket* p = ffmpeg().av_packet_alloc();
+            while (ffmpeg().av_read_frame(in.get(), p) >= 0) {
+                const double taken = double(p->pts) * av_q2d(video->time_base);
+                if (taken <= gapFrom || taken >= gapTo) {
+                    now = firstTaken + qint64(std::llround(std::max(taken, playAt) * 1000.0)) + way;
+                    lastCame = now;
+                    p->dts = AV_NOPTS_VALUE; // a camera's RTP brings none
+                    recording.packet(p, video, QSize(320, 180), nullptr);
+                }
+                ffmpeg().av_packet_unref(p);
+            }
+            ffmpeg().av_packet_free(&p);
+            recording.close();
+        }
+        QCOMPARE(whole, 1);
+        const QString said = QStringLiteral("%1 s of pictures named %2 ms after the first was "
+                                            "taken, the last came %3 ms after it")
+                                 .arg(kept.seconds, 0, 'f', 3)
+                                 .arg(kept.beginMs - firstTaken)
+                                 .arg(lastCame - firstTaken);
+        QVERIFY2(kept.seconds > 5.9, qPrintable(said));
+        QVERIFY2(std::abs(kept.beginMs - (firstTaken + way)) <= 2, qPrintable(said));
+        QVERIFY2(kept.beginMs + qint64(std::llround(kept.seconds * 1000.0)) <= lastCame,
+                 qPrintable(said));
+        // Named again only where its first picture came later than taken.
+        QCOMPARE(kept.path == m_local + QStringLiteral("reserved.ts"), playAt == 0.0);
+        QVERIFY(QFileInfo::exists(kept.path));
+    }
+
     // A camera whose sound comes later than its pictures (its sound held up
     // on a loaded camera, or dropped with the pictures behind a busy pool):
     // the recording keeps the sound track the camera announced, and the

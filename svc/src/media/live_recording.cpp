@@ -25,9 +25,6 @@ constexpr double kTakenWithinSeconds = 10.0;
 // A piece is named again only when its first picture was taken this much
 // before it came: a picture a moment late on the way keeps its name.
 constexpr qint64 kRenamedFromMs = 100;
-// A step of the pictures' times longer than this is a jump of the camera's
-// clock, after which they tell nothing more of the first picture.
-constexpr double kLongestStepSeconds = 1.0;
 
 } // namespace
 
@@ -64,7 +61,7 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream, const
         m_scratch = temporaryNameOf(path);
         m_grownAt = 0;
         m_takenMs = begin;
-        m_firstPts = m_lastPts = packet->pts;
+        m_firstPts = packet->pts;
         m_timing = packet->pts != AV_NOPTS_VALUE && bool(m_setup.nowMs);
         m_writer.open(m_scratch, m_setup.container);
         if (sound)
@@ -112,14 +109,20 @@ void LiveRecording::timeLocked(const AVPacket* packet, const AVStream* stream, q
 {
     if (packet->pts == AV_NOPTS_VALUE)
         return;
-    const double base = av_q2d(stream->time_base);
-    const double since = double(packet->pts - m_firstPts) * base;
-    if (since > kTakenWithinSeconds
-        || double(packet->pts - m_lastPts) * base > kLongestStepSeconds) {
+    const double since = double(packet->pts - m_firstPts) * av_q2d(stream->time_base);
+    // A step of the times within it tells as the rest do: a camera asked to
+    // play may send at once a picture it held back from seconds before the
+    // others (its server kept the one its encoder made before anyone
+    // played) and nothing of the time between, and the file places the
+    // later pictures that far after the first. Named when the first came,
+    // the piece would hold pictures of moments after they came, over the
+    // next piece. Where the camera's clock jumped instead, the name goes
+    // back by the jump, within the window, and still no picture is placed
+    // later than it came.
+    if (since > kTakenWithinSeconds) {
         m_timing = false;
         return;
     }
-    m_lastPts = std::max<qint64>(m_lastPts, packet->pts);
     // A picture held back and handed on replay came earlier than now: taken
     // for now, it only tells a later moment, never a wrong earlier one.
     if (since > 0)

@@ -85,7 +85,6 @@ private:
     // (each came no sooner than it was taken), while they are still near it.
     qint64 m_takenMs = 0;
     qint64 m_firstPts = 0;
-    qint64 m_lastPts = 0;
     bool m_timing = false;
     QString m_lastPath;
     int m_pieces = 0;
