@@ -410,7 +410,18 @@ private slots:
         // it is only.
         search->on_btnRefresh_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(rowAt("127.0.0.2") >= 0, 15000);
-        QCOMPARE(rowAt("127.0.0.1"), -1);
+        // The camera's own port at the old address is an answer of its own
+        // come late; another port is another camera there (a program
+        // outside the lock of UDP 3702 answers too).
+        const int old = rowAt("127.0.0.1");
+        QVERIFY2(old < 0,
+                 qPrintable(old < 0 ? QString()
+                                    : QStringLiteral("127.0.0.1 still listed, from port %1 "
+                                                     "(the moved camera's: %2), endpoint %3")
+                                          .arg(search->ShownRows().at(old).bean.port)
+                                          .arg(camera.port())
+                                          .arg(QString::fromStdString(
+                                              search->ShownRows().at(old).bean.identifier))));
 
         // The automatic search again, as the other cases have it.
         HalvernTest::WhenOpen<DevSearchConfig> automatic([](DevSearchConfig* dlg) {
