@@ -88,6 +88,67 @@ private:
     std::atomic<int> m_packetsAfter{0};
 };
 
+// The tests' server as a camera of 320x180 pictures (with AAC sound when
+// asked), what it sends written down, played on a pane of its own or on a
+// headless stream as the centre's schedule plays one.
+struct WrittenDownCamera
+{
+    QTemporaryDir served;
+    const QString sent = served.filePath(QStringLiteral("sent.es"));
+    RtspServer server;
+    FakeOnvif onvif;
+    std::unique_ptr<LivePane> shown;
+    char byte = 0;
+    N_HWND h = reinterpret_cast<N_HWND>(&byte);
+
+    explicit WrittenDownCamera(bool sound)
+        : server({streamOf(sent, sound)})
+    {}
+
+    static RtspServer::Stream streamOf(const QString& sent, bool sound)
+    {
+        RtspServer::Stream stream{QStringLiteral("/live"),
+                                  QStringLiteral("h264"),
+                                  QSize(320, 180),
+                                  25,
+                                  QStringLiteral("bars"),
+                                  sent,
+                                  sound};
+        stream.soundCodec = QStringLiteral("aac");
+        return stream;
+    }
+
+    // Empty once the camera plays (its stream opened, not yet up); else why not.
+    QString play(CHN_ID camera, bool pane)
+    {
+        if (!server.start())
+            return QString::fromUtf8(server.errors());
+        onvif.set(camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        if (!pane) {
+            svc::media::startHeadlessStream(h, camera, 0);
+            return QString();
+        }
+        shown = std::make_unique<LivePane>(QSize(160, 90));
+        h = shown->h;
+        const int rc = manager()->AvPlayLive(camera, h, 0, 0, 0, WND_PLAY_LIVE);
+        return rc == 0 ? QString() : QStringLiteral("the pane's play failed: %1").arg(rc);
+    }
+
+    svc::media::LiveStatistics statistics() const
+    {
+        svc::media::LiveStatistics now;
+        svc::media::liveStatistics(h, now);
+        return now;
+    }
+
+    QList<QByteArray> sentPictures() const
+    {
+        QFile file(sent);
+        return file.open(QIODevice::ReadOnly) ? codedPictures(file.readAll(), false)
+                                              : QList<QByteArray>();
+    }
+};
+
 } // namespace
 
 class LiveRecordingPiecesTest : public QObject, protected LiveRecordingSite
@@ -237,42 +298,17 @@ private slots:
     {
         QFETCH(bool, pane);
         QFETCH(bool, sound);
-        QTemporaryDir served;
-        const QString sent = served.filePath(QStringLiteral("sent.es"));
-        RtspServer::Stream stream{QStringLiteral("/live"),
-                                  QStringLiteral("h264"),
-                                  QSize(320, 180),
-                                  25,
-                                  QStringLiteral("bars"),
-                                  sent,
-                                  sound};
-        stream.soundCodec = QStringLiteral("aac");
-        RtspServer server({stream});
-        QVERIFY2(server.start(), server.errors().constData());
-        FakeOnvif onvif;
-        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        WrittenDownCamera camera(sound);
         setLocalFormat(0);
         const QString centre = HalvernTest::dataDir()
                                + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
         const QStringList centreBefore = filesIn(centre, QStringLiteral(".ts"));
         const QString folder = pane ? m_local : centre;
         const QString suffix = pane ? QStringLiteral(".mp4") : QStringLiteral(".ts");
-
-        std::unique_ptr<LivePane> shown;
-        char byte = 0;
-        N_HWND h = reinterpret_cast<N_HWND>(&byte);
-        if (pane) {
-            shown = std::make_unique<LivePane>(QSize(160, 90));
-            h = shown->h;
-            QCOMPARE(manager()->AvPlayLive(m_camera, h, 0, 0, 0, WND_PLAY_LIVE), 0);
-        } else {
-            svc::media::startHeadlessStream(h, m_camera, 0);
-        }
-        const auto statistics = [h] {
-            svc::media::LiveStatistics now;
-            svc::media::liveStatistics(h, now);
-            return now;
-        };
+        const QString played = camera.play(m_camera, pane);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        const N_HWND h = camera.h;
+        const auto statistics = [&camera] { return camera.statistics(); };
         QTRY_VERIFY_WITH_TIMEOUT(statistics().up && statistics().frameRate > 0, 15000);
         QVERIFY(pane ? manager()->AvStartRecord(h) == 0
                      : svc::media::startKeptRecording(h, m_camera));
@@ -292,7 +328,7 @@ private slots:
         svc::media::removeLiveSink(h, stall);
         if (pane) {
             QCOMPARE(manager()->AvStopRecord(h), 0);
-            QTRY_COMPARE(shown->events.count(69, -1), 1);
+            QTRY_COMPARE(camera.shown->events.count(69, -1), 1);
         } else {
             QVERIFY(svc::media::endKeptRecording(h));
             svc::media::stopLiveStream(h);
@@ -302,11 +338,10 @@ private slots:
             files.removeAll(f);
         QCOMPARE(files.size(), 1);
         const QString path = folder + files.first();
-        server.stop();
+        camera.server.stop();
 
-        QFile sentFile(sent);
-        QVERIFY(sentFile.open(QIODevice::ReadOnly));
-        const QList<QByteArray> sentPictures = codedPictures(sentFile.readAll(), false);
+        const QList<QByteArray> sentPictures = camera.sentPictures();
+        QVERIFY(!sentPictures.isEmpty());
         const QList<QByteArray> recorded = codedPictures(annexBOf(path, false), false);
         QVERIFY2(recorded.size() >= 110, qPrintable(QString::number(recorded.size())));
         QCOMPARE(runWithin(recorded, sentPictures), recorded.size());
@@ -333,47 +368,18 @@ private slots:
     void stoppedRecordingKeepsWhatCameBeforeItsStop()
     {
         QFETCH(int, kind);
-        QTemporaryDir served;
-        const QString sent = served.filePath(QStringLiteral("sent.es"));
-        RtspServer::Stream stream{QStringLiteral("/live"),
-                                  QStringLiteral("h264"),
-                                  QSize(320, 180),
-                                  25,
-                                  QStringLiteral("bars"),
-                                  sent,
-                                  true};
-        stream.soundCodec = QStringLiteral("aac");
-        RtspServer server({stream});
-        QVERIFY2(server.start(), server.errors().constData());
-        FakeOnvif onvif;
-        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        WrittenDownCamera camera(true);
         setLocalFormat(0);
         const QString centre = HalvernTest::dataDir()
                                + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
         const QStringList centreBefore = filesIn(centre, QStringLiteral(".ts"));
         const QString folder = kind == 0 ? m_local : centre;
         const QString suffix = kind == 0 ? QStringLiteral(".mp4") : QStringLiteral(".ts");
-        const auto sentPictures = [&sent] {
-            QFile file(sent);
-            return file.open(QIODevice::ReadOnly) ? codedPictures(file.readAll(), false)
-                                                  : QList<QByteArray>();
-        };
-
-        std::unique_ptr<LivePane> shown;
-        char byte = 0;
-        N_HWND h = reinterpret_cast<N_HWND>(&byte);
-        if (kind < 2) {
-            shown = std::make_unique<LivePane>(QSize(160, 90));
-            h = shown->h;
-            QCOMPARE(manager()->AvPlayLive(m_camera, h, 0, 0, 0, WND_PLAY_LIVE), 0);
-        } else {
-            svc::media::startHeadlessStream(h, m_camera, 0);
-        }
-        const auto statistics = [h] {
-            svc::media::LiveStatistics now;
-            svc::media::liveStatistics(h, now);
-            return now;
-        };
+        const auto sentPictures = [&camera] { return camera.sentPictures(); };
+        const QString played = camera.play(m_camera, kind < 2);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        const N_HWND h = camera.h;
+        const auto statistics = [&camera] { return camera.statistics(); };
         QTRY_VERIFY_WITH_TIMEOUT(statistics().up && statistics().frameRate > 0, 15000);
         QVERIFY(kind == 0   ? manager()->AvStartRecord(h) == 0
                 : kind == 1 ? manager()->AvStartManualRec(h) == 0
@@ -407,7 +413,7 @@ private slots:
         const bool waited = stall->released();
         stall->letGo();
         if (kind == 0)
-            QTRY_COMPARE_WITH_TIMEOUT(shown->events.count(69, -1), 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(camera.shown->events.count(69, -1), 1, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(*ended && filesIn(folder, QStringLiteral(".part")).isEmpty(),
                                  15000);
         svc::media::removeLiveSink(h, stall);
@@ -418,7 +424,7 @@ private slots:
             files.removeAll(f);
         QCOMPARE(files.size(), 1);
         const QString path = folder + files.first();
-        server.stop();
+        camera.server.stop();
 
         const QList<QByteArray> sentAll = sentPictures();
         const QList<QByteArray> recorded = codedPictures(annexBOf(path, false), false);
@@ -447,16 +453,11 @@ private slots:
     // pane's stream, whole and listed, with what it had been handed.
     void recordingStoppedBehindEndsWithItsPane()
     {
-        QTemporaryDir served;
-        const QString sent = served.filePath(QStringLiteral("sent.es"));
-        RtspServer server({{QStringLiteral("/live"), QStringLiteral("h264"), QSize(320, 180), 25,
-                            QStringLiteral("bars"), sent}});
-        QVERIFY2(server.start(), server.errors().constData());
-        FakeOnvif onvif;
-        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        WrittenDownCamera camera(false);
         setLocalFormat(0);
-        LivePane pane(QSize(160, 90));
-        QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        const QString played = camera.play(m_camera, true);
+        QVERIFY2(played.isEmpty(), qPrintable(played));
+        LivePane& pane = *camera.shown;
         QTRY_VERIFY_WITH_TIMEOUT(liveStatus(pane.h).nPlaying != 0, 15000);
         QCOMPARE(manager()->AvStartRecord(pane.h), 0);
         // A second of pictures written out at its next key frame.
@@ -482,12 +483,10 @@ private slots:
         const QStringList files = filesIn(m_local, QStringLiteral(".mp4"));
         QCOMPARE(files.size(), 1);
         const QString path = m_local + files.first();
-        server.stop();
-        QFile sentFile(sent);
-        QVERIFY(sentFile.open(QIODevice::ReadOnly));
+        camera.server.stop();
         const QList<QByteArray> recorded = codedPictures(annexBOf(path, false), false);
         QVERIFY(!recorded.isEmpty());
-        QCOMPARE(runWithin(recorded, codedPictures(sentFile.readAll(), false)), recorded.size());
+        QCOMPARE(runWithin(recorded, camera.sentPictures()), recorded.size());
         QCOMPARE(decodeComplaints(path), QString());
         const std::vector<svc::media::KeptPiece> listed = svc::media::localPieces(
             m_camera, 0, std::numeric_limits<int>::max());
