@@ -116,7 +116,9 @@ void SendEmailThreadTest::idleThreadSendsALetterAtOnce()
     QCOMPARE(smtp.messages()[1].subject(), QStringLiteral("later"));
     QCOMPARE(clock.elapsedMs(), idleSince);
     thread.Stop();
-    QVERIFY(thread.wait(10000));
+    // Not a blocking wait: the letter is listed once its text is in, and
+    // the send's end still needs the listener, on this thread, to answer.
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 10000);
 }
 
 void SendEmailThreadTest::stopEndsThePauseAtOnce()
@@ -172,7 +174,7 @@ void SendEmailThreadTest::theFirstLetterStartsTheThread()
     QTRY_COMPARE(smtp.messages().size(), 1);
     QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("first"));
     thread.Stop();
-    QVERIFY(thread.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 10000); // as above
 
     SendEmailThread stopped;
     stopped.Stop();
