@@ -503,11 +503,16 @@ private slots:
                                       .arg(pane.events.listFrom(eventsAtStart));
         QString path;
         if (format == 2) {
-            QStringList made = filesIn(centre, QStringLiteral(".ts"));
-            for (const QString& f : centreBefore)
-                made.removeAll(f);
-            QCOMPARE(made.size(), 1);
-            path = centre + made.first();
+            // Finished once the stream's job has handed it what came before
+            // the stop, which takes a moment where the pool is behind.
+            const auto made = [&centre, &centreBefore] {
+                QStringList files = filesIn(centre, QStringLiteral(".ts"));
+                for (const QString& f : centreBefore)
+                    files.removeAll(f);
+                return files;
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(made().size(), 1, 15000);
+            path = centre + made().first();
         } else {
             QTRY_COMPARE(pane.events.count(69, -1), 1);
             const QStringList files = filesIn(m_local, format == 1 ? QStringLiteral(".ts")
