@@ -130,6 +130,11 @@ struct LiveStream : StreamReceiver, std::enable_shared_from_this<LiveStream>
     // Under mutex: whether a recording that joins or leaves now waits for
     // the stream's job to reach the arrivals so far.
     bool behindLocked() const { return !stopping && (handling || !queue.empty()); }
+    // Under mutex: the sink joins or leaves (kind) where the arrivals so far
+    // end, once the stream's job gets there; false, and nothing queued, when
+    // nothing waits for it.
+    bool queueSinkLocked(LiveItem::Kind kind, const std::shared_ptr<LivePacketSink>& sink,
+                         std::function<void()> left = std::function<void()>());
 
     N_HWND hWnd = nullptr;
     CHN_ID chnId = -1;
@@ -718,6 +723,21 @@ bool decodingWanted(LiveStream& s, const PaneOutput* output)
 LiveStream::~LiveStream()
 {
     letGoOf(*this, queue);
+}
+
+bool LiveStream::queueSinkLocked(LiveItem::Kind kind, const std::shared_ptr<LivePacketSink>& sink,
+                                 std::function<void()> left)
+{
+    if (!behindLocked())
+        return false;
+    LiveItem item;
+    item.kind = kind;
+    item.sink = sink;
+    item.left = std::move(left);
+    queue.push_back(std::move(item));
+    joining += kind == LiveItem::JOIN ? 1 : 0;
+    kickLocked();
+    return true;
 }
 
 void LiveStream::kickLocked()
@@ -1419,15 +1439,8 @@ bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink, bool 
         return false;
     if (!replay) {
         std::lock_guard<std::mutex> lock(s->mutex);
-        if (s->behindLocked()) {
-            LiveItem item;
-            item.kind = LiveItem::JOIN;
-            item.sink = sink;
-            s->queue.push_back(std::move(item));
-            ++s->joining;
-            s->kickLocked();
+        if (s->queueSinkLocked(LiveItem::JOIN, sink))
             return true;
-        }
     }
     s->sinks.add(sink, replay);
     return true;
@@ -1461,15 +1474,8 @@ void leaveLiveStream(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink,
     const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
     if (s && sink) {
         std::lock_guard<std::mutex> lock(s->mutex);
-        if (s->behindLocked()) {
-            LiveItem item;
-            item.kind = LiveItem::LEAVE;
-            item.sink = sink;
-            item.left = std::move(left);
-            s->queue.push_back(std::move(item));
-            s->kickLocked();
+        if (s->queueSinkLocked(LiveItem::LEAVE, sink, left))
             return;
-        }
     }
     if (s)
         s->sinks.remove(sink);

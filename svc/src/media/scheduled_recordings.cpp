@@ -197,10 +197,8 @@ private:
     static void endRecord(CHN_ID chnId, N_HWND key,
                           std::function<void()> ended = std::function<void()>())
     {
-        const bool ran = stopKeptRecording(key, ended);
-        if (ran)
-            svcLog(2, "svc/media", __LINE__,
-                   QStringLiteral("Scheduled recording of channel [%1] ended").arg(chnId));
+        if (stopKeptRecording(key, ended))
+            logEnded(chnId);
         else if (ended)
             ended();
     }
@@ -208,9 +206,13 @@ private:
     static void end(CHN_ID chnId, N_HWND key)
     {
         if (endKeptRecording(key))
-            svcLog(2, "svc/media", __LINE__,
-                   QStringLiteral("Scheduled recording of channel [%1] ended").arg(chnId));
+            logEnded(chnId);
         stopLiveStream(key);
+    }
+    static void logEnded(CHN_ID chnId)
+    {
+        svcLog(2, "svc/media", __LINE__,
+               QStringLiteral("Scheduled recording of channel [%1] ended").arg(chnId));
     }
     // The stream is no longer wanted: stopped once its last piece is
     // finished, its key kept until then.
